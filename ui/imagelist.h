@@ -1,0 +1,44 @@
+#pragma once
+// Our stand-in for the platform's image-list control: twelve pictures,
+// numbered 1 to 12, decoded once and handed out exactly as stored.
+#include <QObject>
+#include <QPixmap>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace quorvane {
+
+class ListImage {
+public:
+    explicit ListImage(QPixmap picture) : picture_(std::move(picture)) {}
+    const QPixmap& Picture() const { return picture_; }
+
+private:
+    QPixmap picture_;
+};
+
+class ListImageCollection {
+public:
+    /* 1 <= number <= Count() */
+    const ListImage& Item(Integer number) const;
+    Integer Count() const;
+
+private:
+    friend class ImageList;
+    std::vector<ListImage> items_;
+};
+
+// Object name "ImageList1(0)" for Tarot, "ImageList1(1)" for Sun Signs.
+class ImageList : public QObject {
+    Q_OBJECT
+public:
+    /* list is Tarot or SunSigns */
+    ImageList(Scenario list, QObject* parent);
+    const ListImageCollection& ListImages() const { return images_; }
+
+private:
+    ListImageCollection images_;
+};
+
+}  // namespace quorvane
