@@ -14,7 +14,7 @@ struct Module1;
 class FrmMsg : public QDialog {
     Q_OBJECT
 public:
-    // Built from its design at every showing: box unticked, OK focused.
+    // Built afresh at every showing: box unticked, OK focused.
     // owner is only where the dialog is centred; it never becomes its parent,
     // so the dialog keeps a task-bar button of its own.
     FrmMsg(Module1& module, QWidget* owner);
