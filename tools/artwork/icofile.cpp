@@ -11,7 +11,9 @@ void put32(QByteArray& b, quint32 v) { char c[4]; qToLittleEndian<quint32>(v, c)
 
 int rowBytes(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
-QByteArray dib(const IcoImage& im) {
+}  // namespace
+
+QByteArray iconImageData(const IcoImage& im) {
     const int n = im.size;
     const int xorRow = rowBytes(n, im.bitsPerPixel), andRow = rowBytes(n, 1);
     QByteArray b;
@@ -51,7 +53,33 @@ QByteArray dib(const IcoImage& im) {
     return b;
 }
 
+namespace {
+
+// The directory entry shared by icon files and icon group resources, up to
+// the size of the image data.
+void entryHead(QByteArray& b, const IcoImage& im, quint32 bytes) {
+    b.append(char(im.size == 256 ? 0 : im.size));
+    b.append(char(im.size == 256 ? 0 : im.size));
+    b.append(char(im.bitsPerPixel >= 8 ? 0 : 1 << im.bitsPerPixel));
+    b.append(char(0));
+    put16(b, 1);
+    put16(b, im.bitsPerPixel);
+    put32(b, bytes);
+}
+
 }  // namespace
+
+QByteArray groupIconDirectory(const std::vector<IcoImage>& images, const std::vector<int>& ids) {
+    QByteArray b;
+    put16(b, 0);
+    put16(b, 1);
+    put16(b, int(images.size()));
+    for (size_t i = 0; i < images.size(); ++i) {
+        entryHead(b, images[i], quint32(iconImageData(images[i]).size()));
+        put16(b, ids[i]);
+    }
+    return b;
+}
 
 QByteArray icoFile(const std::vector<IcoImage>& images) {
     QByteArray head, body;
@@ -60,14 +88,8 @@ QByteArray icoFile(const std::vector<IcoImage>& images) {
     put16(head, int(images.size()));
     quint32 offset = 6 + 16 * quint32(images.size());
     for (const auto& im : images) {
-        const QByteArray d = dib(im);
-        head.append(char(im.size == 256 ? 0 : im.size));
-        head.append(char(im.size == 256 ? 0 : im.size));
-        head.append(char(im.bitsPerPixel >= 8 ? 0 : 1 << im.bitsPerPixel));
-        head.append(char(0));
-        put16(head, 1);
-        put16(head, im.bitsPerPixel);
-        put32(head, quint32(d.size()));
+        const QByteArray d = iconImageData(im);
+        entryHead(head, im, quint32(d.size()));
         put32(head, offset);
         offset += quint32(d.size());
         body.append(d);

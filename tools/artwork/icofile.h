@@ -14,5 +14,9 @@ struct IcoImage {
 };
 
 QByteArray icoFile(const std::vector<IcoImage>& images);
+// One image as an icon resource holds it (header, palette, colour bits, mask).
+QByteArray iconImageData(const IcoImage& image);
+// An icon group resource: the images' directory, naming each by resource id.
+QByteArray groupIconDirectory(const std::vector<IcoImage>& images, const std::vector<int>& ids);
 // Indexes into a palette of at most 2^bits colours; throws if the image has more.
 IcoImage paletteImage(const QImage& img, int bits, std::vector<unsigned> palette = {});

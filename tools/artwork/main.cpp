@@ -182,8 +182,14 @@ int main(int argc, char** argv) {
 
         const QImage app32 = fitPalette(drawAppIcon32(), 256);
         const QImage app16 = drawAppIcon16();
-        writeFile(root + "/assets/icons/quorvane.ico",
-                  icoFile({paletteImage(app32, 8), paletteImage(app16, 4, appIconPalette16())}));
+        const std::vector<IcoImage> appImages = {paletteImage(app32, 8), paletteImage(app16, 4, appIconPalette16())};
+        writeFile(root + "/assets/icons/quorvane.ico", icoFile(appImages));
+        // The program file's icon group 1 with images 30001 and 30002, as raw
+        // resources for the resource script (an ICON statement would number
+        // the images itself).
+        writeFile(root + "/assets/windows/icon30001.bin", iconImageData(appImages[0]));
+        writeFile(root + "/assets/windows/icon30002.bin", iconImageData(appImages[1]));
+        writeFile(root + "/assets/windows/icongroup1.bin", groupIconDirectory(appImages, {30001, 30002}));
         app32.save(root + "/assets/icons/quorvane-32.png");
         app16.save(root + "/assets/icons/quorvane-16.png");
 
