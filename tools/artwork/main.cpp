@@ -19,6 +19,9 @@
 
 namespace {
 
+// Decoding cost grows with the file size, and all 24 are decoded at start-up.
+constexpr int kJpegQuality = 72;
+
 void save(const QImage& img, const QString& path, int dotsPerInch) {
     QImage out = img.convertToFormat(QImage::Format_RGB32);
     out.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
@@ -26,7 +29,7 @@ void save(const QImage& img, const QString& path, int dotsPerInch) {
     QDir().mkpath(QFileInfo(path).path());
     QImageWriter w(path, "jpeg");
     // Baseline, 4:2:0, optimised Huffman tables: small files, cheap decodes.
-    w.setQuality(88);
+    w.setQuality(kJpegQuality);
     w.setOptimizedWrite(true);
     w.setProgressiveScanWrite(false);
     if (!w.write(out))

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int K = 3;
 const QPointF kCentre(71, 125);
+const double kRaySoftness = 0.8;  // blur radius of the ray edges, in picture pixels
 
 struct Layer {
     QString icon;
@@ -33,8 +34,8 @@ struct Sign {
 
 std::vector<Sign> signs() {
     return {
-        {"Aquarius", {{"hand", QRectF(2, 54, 96, 96), -20},
-                      {"pouring-pot", QRectF(24, 82, 112, 112)}}},
+        {"Aquarius", {{"pouring-pot", QRectF(30, 84, 110, 110)},
+                      {"grab", QRectF(2, 78, 64, 64)}}},
         {"Aries", {{"ram-profile", QRectF(4, 58, 136, 136)}}},
         {"Cancer", {{"crab", QRectF(3, 58, 136, 136)}}},
         {"Capricorn", {{"goat", QRectF(4, 58, 136, 136)}}},
@@ -102,25 +103,34 @@ QImage drawSign(const IconSet& icons, const Sign& s) {
     ground.setColorAt(1, QColor(0x1a, 0x0c, 0x05));
     p.fillRect(QRectF(0, 0, kPictureWidth, kPictureHeight), ground);
 
-    // Rays: thin wedges from the centre, brightest near it.
-    QRadialGradient rayFade(kCentre, 150);
+    // Rays: thin wedges from the centre, brightest near it. Their edges are
+    // softened: the picture looks the same and costs fewer bits.
+    QRadialGradient rayFade(kCentre * K, 150 * K);
     rayFade.setColorAt(0, QColor(0xff, 0xd8, 0xa0, 150));
     rayFade.setColorAt(0.5, QColor(0xf0, 0xa8, 0x60, 70));
     rayFade.setColorAt(1, QColor(0xe0, 0x90, 0x50, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(rayFade);
-    const int rays = 48;
-    for (int i = 0; i < rays; ++i) {
-        const double a = i * 2 * M_PI / rays;
-        const double half = (i % 2 ? 0.018 : 0.04);
-        const double r = (i % 2 ? 130 : 170);
-        QPainterPath wedge;
-        wedge.moveTo(kCentre);
-        wedge.lineTo(kCentre + QPointF(qCos(a - half) * r, qSin(a - half) * r));
-        wedge.lineTo(kCentre + QPointF(qCos(a + half) * r, qSin(a + half) * r));
-        wedge.closeSubpath();
-        p.drawPath(wedge);
+    QImage rayMask = mask::blank(canvas);
+    {
+        QPainter rp(&rayMask);
+        rp.setRenderHint(QPainter::Antialiasing);
+        rp.scale(K, K);
+        rp.setPen(Qt::NoPen);
+        rp.setBrush(Qt::black);
+        const int rays = 48;
+        for (int i = 0; i < rays; ++i) {
+            const double a = i * 2 * M_PI / rays;
+            const double half = (i % 2 ? 0.018 : 0.04);
+            const double r = (i % 2 ? 130 : 170);
+            QPainterPath wedge;
+            wedge.moveTo(kCentre);
+            wedge.lineTo(kCentre + QPointF(qCos(a - half) * r, qSin(a - half) * r));
+            wedge.lineTo(kCentre + QPointF(qCos(a + half) * r, qSin(a + half) * r));
+            wedge.closeSubpath();
+            rp.drawPath(wedge);
+        }
     }
+    mask::paint(p, mask::blur(rayMask, qRound(kRaySoftness * K)), rayFade);
+    p.setPen(Qt::NoPen);
     QRadialGradient core(kCentre, 70);
     core.setColorAt(0, QColor(0xff, 0xc8, 0x80, 110));
     core.setColorAt(1, QColor(0xff, 0xc8, 0x80, 0));

@@ -273,9 +273,13 @@ std::vector<Card> cards() {
                  [=](QPainter& p) { glow(p, QPointF(71, 70), 40, QColor(0xc0, 0x60, 0x20, 160)); },
                  {{"tarot-15-the-devil", QRectF(3, 44, 136, 170), QColor(0x8a, 0x3a, 0x22),
                    {{QRectF(0, 250, 512, 262), flesh}, {QRectF(180, 200, 150, 60), QColor(0x88, 0x84, 0x7c)},
-                    {QRectF(150, 0, 212, 80), QColor(0xe0, 0xd8, 0xc0)},
+                    {QRectF(150, 0, 212, 80), QColor(0x6a, 0x24, 0x16)},
                     {QRectF(0, 60, 190, 160), QColor(0x5a, 0x30, 0x40)}, {QRectF(322, 60, 190, 160), QColor(0x5a, 0x30, 0x40)}}}},
                  [=](QPainter& p) {
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(QColor(0xff, 0xd8, 0x40));
+                     p.drawEllipse(QPointF(65.5, 83), 2.2, 1.5);
+                     p.drawEllipse(QPointF(76, 83), 2.2, 1.5);
                      p.setPen(QPen(QColor(0xb8, 0xb8, 0xb0), 1.2, Qt::DotLine));
                      p.drawLine(QPointF(64, 128), QPointF(36, 146));
                      p.drawLine(QPointF(78, 128), QPointF(106, 146));
@@ -357,6 +361,12 @@ std::vector<Card> cards() {
                  [=](QPainter& p) {
                      pillar(p, 12, 14, 30, 200, QColor(0x90, 0x90, 0x88));
                      pillar(p, 116, 14, 30, 200, QColor(0x90, 0x90, 0x88));
+                     // His white under-robe, where the silhouette leaves the body open.
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(QColor(0xee, 0xea, 0xdc));
+                     p.drawRoundedRect(QRectF(36, 96, 62, 110), 8, 8);
+                     p.setBrush(QColor(0xd8, 0xa8, 0x30));
+                     p.drawRect(QRectF(64, 110, 6, 96));
                  },
                  {{"tarot-05-the-hierophant", QRectF(3, 44, 136, 170), red,
                    {{QRectF(180, 0, 120, 120), gold}, {QRectF(360, 0, 152, 300), gold}}}},
