@@ -2,7 +2,6 @@
 // Reads the directory and image headers of Windows icon data, so tests can
 // check what the file holds and not only what Qt makes of it.
 #include <QByteArray>
-#include <QtEndian>
 #include <vector>
 
 struct IconEntry {
@@ -14,8 +13,16 @@ struct IconEntry {
     QByteArray data;  // the whole image resource
 };
 
-inline quint16 le16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-inline quint32 le32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+// Little-endian reads that give 0 past the end, so a damaged file fails a
+// check instead of reading stray memory.
+inline quint16 le16(const QByteArray& b, int at) {
+    if (at < 0 || at + 2 > b.size())
+        return 0;
+    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
+}
+inline quint32 le32(const QByteArray& b, int at) {
+    return at >= 0 && at + 4 <= b.size() ? quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16 : 0;
+}
 
 // The image part of an icon: header, palette, colour bits, mask.
 inline void readImage(const QByteArray& img, IconEntry& e) {
@@ -35,6 +42,8 @@ inline std::vector<IconEntry> readIcoFile(const QByteArray& f) {
         return out;
     for (int i = 0; i < le16(f, 4); ++i) {
         const int at = 6 + 16 * i;
+        if (at + 16 > f.size())
+            break;
         IconEntry e;
         e.width = uchar(f[at]) ? uchar(f[at]) : 256;
         e.height = uchar(f[at + 1]) ? uchar(f[at + 1]) : 256;
@@ -46,7 +55,10 @@ inline std::vector<IconEntry> readIcoFile(const QByteArray& f) {
     return out;
 }
 
+// True where the mask hides the pixel (and where the mask is missing).
 inline bool maskBit(const IconEntry& e, int x, int y) {
-    const int row = e.height - 1 - y;
-    return (uchar(e.mask[row * e.maskRowBytes + x / 8]) >> (7 - x % 8)) & 1;
+    const int at = (e.height - 1 - y) * e.maskRowBytes + x / 8;
+    if (at < 0 || at >= e.mask.size())
+        return true;
+    return (uchar(e.mask[at]) >> (7 - x % 8)) & 1;
 }

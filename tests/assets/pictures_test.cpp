@@ -23,7 +23,7 @@ struct JpegFrame {
 JpegFrame readFrame(const QByteArray& d) {
     JpegFrame f;
     int i = 2;
-    while (i + 4 <= d.size() && uchar(d[i]) == 0xFF) {
+    while (i + 10 <= d.size() && uchar(d[i]) == 0xFF) {
         const uchar marker = uchar(d[i + 1]);
         const int length = (uchar(d[i + 2]) << 8) | uchar(d[i + 3]);
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
