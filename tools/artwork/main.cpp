@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -167,6 +168,15 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: make_artwork ICONS_JSON REPO_DIR [--zoom FILE] [--pieces FILE]\n");
         return 2;
+    }
+    // A stand-in face would change every card's lettering.
+    for (const char* family : {"P052", "DejaVu Sans"}) {
+        const QString wanted = QString::fromLatin1(family);
+        const QString found = QFontInfo(QFont(wanted)).family();  // may name a foundry: "P052 [urw]"
+        if (found != wanted && !found.startsWith(wanted + QStringLiteral(" ["))) {
+            std::fprintf(stderr, "make_artwork: font %s missing (Debian: fonts-urw-base35, fonts-dejavu-core)\n", family);
+            return 1;
+        }
     }
     try {
         const IconSet icons(args[1]);
