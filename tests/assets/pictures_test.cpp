@@ -92,6 +92,7 @@ TEST(ImageListContents, HoldsTheTwelveStoredPicturesInOrder) {
         for (int n = 1; n <= 12; ++n) {
             const QPixmap& picture = images.ListImages().Item(static_cast<quorvane::Integer>(n)).Picture();
             EXPECT_EQ(picture.size(), QSize(142, 250)) << "picture " << n;
+            EXPECT_EQ(picture.devicePixelRatio(), 1.0) << "picture " << n;
             EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_RGB32),
                       QImage(quorvane::picturePath(list, n)).convertToFormat(QImage::Format_RGB32))
                 << "picture " << n;
