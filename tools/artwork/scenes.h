@@ -28,6 +28,3 @@ QImage drawAppIcon16();
 std::vector<unsigned> appIconPalette16();
 // The link pointer: 32 x 32, each pixel 0 transparent, 1 black, 2 white.
 std::vector<int> linkPointerPixels();
-
-// Debug aid: every icon the pictures use, its pieces numbered.
-QImage drawComponentSheet(const IconSet& icons, const QStringList& names);
