@@ -39,12 +39,4 @@ ImageList::ImageList(Scenario list, QObject* parent) : QObject(parent) {
     }
 }
 
-QIcon applicationIcon() {
-    return QIcon(QStringLiteral(":/icons/quorvane.ico"));
-}
-
-QCursor linkPointer() {
-    return QCursor(QPixmap(QStringLiteral(":/icons/link.ico")), kLinkPointerHotX, kLinkPointerHotY);
-}
-
 }  // namespace quorvane

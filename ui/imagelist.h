@@ -1,8 +1,6 @@
 #pragma once
 // Our stand-in for the platform's image-list control: twelve pictures,
 // numbered 1 to 12, decoded once and handed out exactly as stored.
-#include <QCursor>
-#include <QIcon>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -47,14 +45,5 @@ private:
 // Where picture `number` (1 to 12) of a list lives in the resources.
 /* list is Tarot or SunSigns */
 QString picturePath(Scenario list, int number);
-
-// The application icon (32 x 32 and 16 x 16): every window's icon.
-QIcon applicationIcon();
-
-// The pointing hand shown over link labels. The icon file carries no hot
-// spot; it is the fingertip.
-constexpr int kLinkPointerHotX = 15;
-constexpr int kLinkPointerHotY = 10;
-QCursor linkPointer();
 
 }  // namespace quorvane

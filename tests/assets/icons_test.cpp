@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "icon_files.h"
+#include "ui/icons.h"
 #include "ui/imagelist.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(ApplicationIcon, Holds32By32In256ColoursAnd16By16In16ColoursFullyOpaque) {
                 ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << x << "," << y;
     }
 
-    const QList<QSize> sizes = quorvane::applicationIcon().availableSizes();
+    const QList<QSize> sizes = quorvane::appIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 }
@@ -120,7 +121,7 @@ TEST(LinkPointer, IsAWhiteHandWithBlackOutlineInsideItsCell) {
     for (int y = 10; y <= 31; ++y)
         EXPECT_TRUE(opaque(10, y) || opaque(26, y) || opaque(15, y)) << "the hand has a gap at row " << y;
 
-    const QCursor cursor = quorvane::linkPointer();
+    const QCursor cursor = quorvane::linkCursor();
     EXPECT_EQ(cursor.hotSpot(), QPoint(15, 10));
     EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
 }
