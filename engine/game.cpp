@@ -50,6 +50,8 @@ std::string twoDigits(int n)
 
 std::string percentText(int correct, int tries, const std::string& decimalSeparator)
 {
+    if (tries <= 0)
+        return "";
     const double value = static_cast<double>(correct) / static_cast<double>(tries) * 100.0;
     // Round to 15 significant digits, then write them out in fixed notation.
     char sci[40];

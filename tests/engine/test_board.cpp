@@ -20,7 +20,7 @@ const char* groupName(OptionGroup g)
 
 }  // namespace
 
-// As the window is created: design captions, everything enabled, only
+// As the window is created: design-time captions, everything enabled, only
 // optSkill(0) selected, Label1 hidden, no picture, no check marks.
 TestBoard::TestBoard()
     : scenario_(3, false), skill_(3, false), name_(kItemCount, false)
