@@ -9,8 +9,8 @@
 
 namespace quorvane {
 
-// The text shown in lblScore for correct out of tries (tries >= 1), with the
-// user's decimal separator, e.g. "33.3333333333333 %".
+// The text shown in lblScore for correct out of tries, with the user's decimal
+// separator, e.g. "33.3333333333333 %"; empty when there are no tries.
 std::string percentText(int correct, int tries, const std::string& decimalSeparator);
 // Whole number with at least two digits ("07").
 std::string twoDigits(int n);

@@ -43,6 +43,7 @@ TEST(PercentText, FifteenSignificantDigitsWithTheUsersSeparator)
     for (const auto& c : cases)
         EXPECT_EQ(percentText(c.correct, c.tries, c.separator), c.text)
             << c.correct << " of " << c.tries;
+    EXPECT_EQ(percentText(0, 0, "."), "");
 }
 
 // The pattern "00" pads to two digits and never cuts a longer number.
