@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
+  dpkg-dev file xdotool
   valgrind
 )
 
