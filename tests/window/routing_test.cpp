@@ -231,3 +231,33 @@ TEST_F(WindowTest, KeyboardAltCAndEscape)
 
 }  // namespace
 }  // namespace quorvane::testing
+
+namespace quorvane::testing {
+namespace {
+
+// Guards against a menu bar that the keyboard cannot reach: no entry has an
+// access key, so a press and release of Alt alone must select "File", from
+// where the arrows and Enter reach every entry.
+TEST_F(WindowTest, AltAloneReachesTheMenuBar)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QWidget* focus = option("optName", 3);
+    focus->setFocus();
+    QTest::keyPress(focus, Qt::Key_Alt);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    QMenuBar* bar = form->menuBar();
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(), child<QMenu>(QStringLiteral("mnufile"))->menuAction());
+
+    // Right twice then Enter: "Donate" runs at once.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), action(QStringLiteral("mnuDonate")));
+    QTest::keyClick(bar, Qt::Key_Return);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], addressOf(&Links::OpenDonatePage));
+}
+
+}  // namespace
+}  // namespace quorvane::testing
