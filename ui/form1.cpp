@@ -74,6 +74,27 @@ protected:
     }
 };
 
+// Label1 sizes itself to its caption, keeping its top-left corner. While it
+// is hidden its size shows nowhere, so the fit waits until it is shown: the
+// start-up then never loads the large number face.
+class FittingLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setCaption(const QString& caption)
+    {
+        setText(caption);
+        if (isVisible())
+            adjustSize();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        adjustSize();
+        QLabel::showEvent(event);
+    }
+};
+
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
@@ -233,8 +254,10 @@ void Form1::createControls()
     }
     Picture1_->setFont(fonts::verdana(72, true));
 
-    Label1_ = makeLabel(QStringLiteral("Label1"), QStringLiteral("HH"), Picture1_,
-                        twipRect(270, 1170, 1620, 1170));
+    Label1_ = new FittingLabel(QStringLiteral("HH"), Picture1_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setTextFormat(Qt::PlainText);
+    Label1_->setGeometry(twipRect(270, 1170, 1620, 1170));
     Label1_->setFont(fonts::verdana(48, true));
     Label1_->setAutoFillBackground(true);
     {
@@ -243,7 +266,6 @@ void Form1::createControls()
         pal.setColor(QPalette::WindowText, Qt::white);
         Label1_->setPalette(pal);
     }
-    Label1_->adjustSize();
     Label1_->hide();
 
     Label6_ = makeLabel(QStringLiteral("Label6"),
@@ -446,8 +468,7 @@ void Form1::setCaption(TextLabel label, const std::string& text)
     const QString caption = QString::fromStdString(text);
     switch (label) {
     case TextLabel::Label1:
-        Label1_->setText(caption);
-        Label1_->adjustSize();
+        static_cast<FittingLabel*>(Label1_)->setCaption(caption);
         break;
     case TextLabel::lblScore:
         lblScore_->setText(caption);

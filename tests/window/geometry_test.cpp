@@ -46,7 +46,8 @@ std::vector<Place> designPlaces()
     const std::vector<Place> rest = {
         {"Frame1", nullptr, {0, 32, 165, 279}},
         {"Picture1", "Frame1", {10, 20, 144, 252}},
-        {"Label1", "Picture1", {18, 78, 0, 0}},
+        // Hidden at creation; NumberLabelSizesToItsCaptionAtItsCorner checks its fit.
+        {"Label1", "Picture1", {18, 78, 108, 78}},
         {"Label6", nullptr, {90, 0, 338, 31}},
         {"lblInfo", nullptr, {196, 284, 159, 19}},
         {"lblScore", nullptr, {196, 254, 157, 17}},
