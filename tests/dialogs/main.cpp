@@ -1,0 +1,16 @@
+// Widget tests need one application object for the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/fonts.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // A stray quit would end the nested loops of later modal tests.
+    QApplication::setQuitOnLastWindowClosed(false);
+    quorvane::fonts::install();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
