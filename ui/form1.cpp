@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +17,9 @@
 #include "links/links.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/icons.h"
 #include "ui/imagelist.h"
+#include "ui/linklabel.h"
 #include "ui/messageboxes.h"
 
 namespace quorvane {
@@ -95,9 +96,10 @@ protected:
     }
 };
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
+// Captions are given as designed: "&&" shows one "&".
+QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(labelText(caption), parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,14 +107,14 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, con
     return label;
 }
 
-void setTextColour(QWidget* w, const QColor& colour)
+LinkLabel* makeLink(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry)
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
+    auto* label = new LinkLabel(labelText(caption), parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
 }
-
-const QColor kLinkBlue(0, 0, 255);
 
 }  // namespace
 
@@ -126,7 +128,7 @@ Form1::Form1(RandomSource& random, Module1& module, Links& links, MessageBoxes& 
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane v1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.ico")));
+    setWindowIcon(appIcon());
     setFont(fonts::sansSerif(8.25));
 
     ImageList1_[0] = new ImageList(Scenario::Tarot, this);
@@ -179,25 +181,26 @@ void Form1::createControls()
     cmdNav1_->setAutoDefault(false);
     connect(cmdNav1_, &QPushButton::clicked, this, [this] { cmdNav_Click(1); });
 
-    Label5_ = makeLabel(QStringLiteral("Label5"), QStringLiteral("Starloom. Click here to Visit Starloom"),
-                        Frame5_, twipRect(390, 570, 5055, 255));
-    Label5_->setFont(fonts::sansSerif(8.25, true, true));
-    setTextColour(Label5_, kLinkBlue);
+    auto* label5 = makeLink(QStringLiteral("Label5"), QStringLiteral("Starloom. Click here to Visit Starloom"),
+                            Frame5_, twipRect(390, 570, 5055, 255));
+    label5->setFont(fonts::sansSerif(8.25, true, true));
+    connect(label5, &LinkLabel::clicked, this, [this] { Label5_Click(); });
+    Label5_ = label5;
 
     Label4_ = makeLabel(QStringLiteral("Label4"), QStringLiteral("This Software is made by"), Frame5_,
                         twipRect(3630, 360, 1770, 195));
     Label4_->adjustSize();
 
-    Label3_ = makeLabel(QStringLiteral("Label3"), QStringLiteral("Click Here for more info on Co-branding."),
-                        Frame5_, twipRect(780, 360, 2820, 195));
-    Label3_->setFont(fonts::sansSerif(8.25, false, true));
-    setTextColour(Label3_, kLinkBlue);
-    Label3_->adjustSize();
+    auto* label3 = makeLink(QStringLiteral("Label3"), QStringLiteral("Click Here for more info on Co-branding."),
+                            Frame5_, twipRect(780, 360, 2820, 195));
+    label3->setFont(fonts::sansSerif(8.25, false, true));
+    label3->adjustSize();
+    connect(label3, &LinkLabel::clicked, this, [this] { Label3_Click(); });
+    Label3_ = label3;
 
-    // The caption's doubled ampersand shows as one.
     Label2_ = makeLabel(QStringLiteral("Label2"),
                         QStringLiteral("Co-brand this software for your site.  Increase loyalty and "
-                                       "traffic to your site. Put your site's name &  link here."),
+                                       "traffic to your site. Put your site's name &&  link here."),
                         Frame5_, twipRect(390, 180, 7335, 435));
     Label2_->setWordWrap(true);
 
@@ -268,14 +271,15 @@ void Form1::createControls()
     }
     Label1_->hide();
 
-    Label6_ = makeLabel(QStringLiteral("Label6"),
-                        QStringLiteral("The Most Popular Online Mystic Forum. Best Resource For "
-                                       "Everything Mystic. Visit Starloom Now"),
-                        client, twipRect(1350, 0, 5070, 465));
-    Label6_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label6_->setWordWrap(true);
-    Label6_->setFont(fonts::sansSerif(8.25, true, true));
-    setTextColour(Label6_, kLinkBlue);
+    auto* label6 = makeLink(QStringLiteral("Label6"),
+                            QStringLiteral("The Most Popular Online Mystic Forum. Best Resource For "
+                                           "Everything Mystic. Visit Starloom Now"),
+                            client, twipRect(1350, 0, 5070, 465));
+    label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label6->setWordWrap(true);
+    label6->setFont(fonts::sansSerif(8.25, true, true));
+    connect(label6, &LinkLabel::clicked, this, [this] { Label6_Click(); });
+    Label6_ = label6;
 
     lblInfo_ = makeLabel(QStringLiteral("lblInfo"), QString(), client, twipRect(2940, 4260, 2385, 285));
     lblInfo_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -284,11 +288,6 @@ void Form1::createControls()
                           twipRect(2940, 3810, 2355, 255));
     lblScore_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblScore_->setFont(fonts::sansSerif(9.75, true));
-
-    for (QLabel* link : {Label3_, Label5_, Label6_}) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
 
     // One exclusive group per frame. The engine relies on a selection running
     // its group's handler at once, nested inside the selecting call.
@@ -418,23 +417,6 @@ void Form1::setStackingAndTabOrder()
     tabs.push_back(cmdNav1_);
     for (std::size_t i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            if (label == Label3_)
-                Label3_Click();
-            else if (label == Label5_)
-                Label5_Click();
-            else if (label == Label6_)
-                Label6_Click();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 QRadioButton* Form1::option(OptionGroup group, Integer index) const

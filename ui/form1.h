@@ -50,9 +50,6 @@ public:
     void messageBox(const std::string& text, MessageIcon icon, const std::string& title) override;
     void showHint() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
     void createMenus();
