@@ -1,7 +1,5 @@
 #include "ui/dialogs.h"
 
-#include <QPointer>
-
 #include "ui/frmabout.h"
 #include "ui/frmmsg.h"
 
@@ -16,13 +14,12 @@ void AppDialogs::showHint(QWidget* owner)
 
 void AppDialogs::showAbout()
 {
-    // The one open About dialog; cleared by itself when it is closed.
-    static QPointer<FrmAbout> open;
-    if (!open)
-        open = new FrmAbout(links_);
-    open->show();
-    open->raise();
-    open->activateWindow();
+    // The pointer clears itself when the dialog closes and deletes itself.
+    if (!about_)
+        about_ = new FrmAbout(links_);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 }  // namespace quorvane

@@ -1,5 +1,9 @@
 #pragma once
 // How the main window opens its two dialogs; a seam for tests.
+#include <QPointer>
+
+#include "ui/frmabout.h"
+
 class QWidget;
 
 namespace quorvane {
@@ -26,6 +30,7 @@ public:
 private:
     Module1& module_;
     Links& links_;
+    QPointer<FrmAbout> about_;  // the one open About dialog, if any
 };
 
 }  // namespace quorvane

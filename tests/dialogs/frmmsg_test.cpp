@@ -223,7 +223,7 @@ TEST_F(FrmMsgTest, KeysAndCloseCommands)
          [](QDialog* d) {
              // An access key presses the button the animated way, a moment later.
              QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
-             QTest::qWaitFor([d] { return !d->isVisible(); });
+             (void)QTest::qWaitFor([d] { return !d->isVisible(); });
          },
          true},
         {"mouse on OK", [](QDialog* d) { QTest::mouseClick(ok(d), Qt::LeftButton); }, true},
