@@ -34,6 +34,7 @@ public:
           Dialogs& dialogs, std::string decimalSeparator, QWidget* parent = nullptr);
     ~Form1() override;
 
+    Game& game() { return game_; }
     const Game& game() const { return game_; }
 
     // Board
