@@ -338,9 +338,11 @@ void Form1::createMenus()
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
-    auto submenu = [](QWidget* parentMenu, const char* name, const char* caption) {
+    auto submenu = [this](QWidget* parentMenu, const char* name, const char* caption) {
         auto* menu = new QMenu(QString::fromLatin1(caption), parentMenu);
         menu->setObjectName(QString::fromLatin1(name));
+        // A popup is a window of its own and inherits no font.
+        menu->setFont(font());
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
