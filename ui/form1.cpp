@@ -295,6 +295,9 @@ void Form1::createControls()
     for (int g = 0; g < 3; ++g) {
         groups_[g] = new QButtonGroup(frames[g]);
         groups_[g]->setExclusive(true);
+        // Runs after the option's own handler, so the engine sees the
+        // selection first.
+        connect(groups_[g], &QButtonGroup::buttonToggled, this, [this, g] { updateTabStop(groups_[g]); });
     }
     for (int i = 0; i < 3; ++i) {
         groups_[0]->addButton(optScenario_[i], i);
@@ -321,6 +324,22 @@ void Form1::createControls()
     {
         const QSignalBlocker block(optSkill_[0]);
         optSkill_[0]->setChecked(true);
+    }
+    for (QButtonGroup* group : groups_)
+        updateTabStop(group);
+}
+
+void Form1::updateTabStop(QButtonGroup* group)
+{
+    // One tab stop per option group: its selected option, or its first one
+    // while none is selected. The arrow keys move within the group.
+    QAbstractButton* stop = group->checkedButton();
+    if (!stop)
+        stop = group->button(0);
+    for (QAbstractButton* b : group->buttons()) {
+        const Qt::FocusPolicy policy = b->focusPolicy();
+        b->setFocusPolicy(b == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                    : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
 }
 
@@ -419,6 +438,9 @@ void Form1::setStackingAndTabOrder()
     tabs.push_back(cmdNav1_);
     for (std::size_t i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
+    // The window opens with the focus on the first tab stop, not on the
+    // first button created.
+    tabs.front()->setFocus();
 }
 
 QRadioButton* Form1::option(OptionGroup group, Integer index) const

@@ -55,6 +55,7 @@ private:
     void createControls();
     void createMenus();
     void setStackingAndTabOrder();
+    void updateTabStop(QButtonGroup* group);
     QRadioButton* option(OptionGroup group, Integer index) const;
 
     // Routing: each does exactly one thing.

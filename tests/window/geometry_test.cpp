@@ -1,5 +1,6 @@
 // The window's layout at 96 dots per inch: every control where the design
 // puts it, in its container, stacking and tab order.
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
@@ -120,20 +121,20 @@ TEST_F(WindowTest, StackingFollowsTheTable)
 
 // Guards against a focus chain that visits frames, labels or the picture box,
 // or that skips or reorders the options and buttons.
-TEST_F(WindowTest, TabOrderFollowsTheTable)
+TEST_F(WindowTest, FocusChainFollowsTheTable)
 {
-    std::vector<QString> expected = {"optScenario(0)", "optScenario(1)", "optScenario(2)",
-                                     "optSkill(0)",    "optSkill(1)",    "optSkill(2)"};
+    std::vector<std::string> expected = {"optScenario(0)", "optScenario(1)", "optScenario(2)",
+                                         "optSkill(0)",    "optSkill(1)",    "optSkill(2)"};
     for (int i = 0; i < 12; ++i)
-        expected.push_back(QStringLiteral("optName(%1)").arg(i));
+        expected.push_back("optName(" + std::to_string(i) + ")");
     expected.insert(expected.end(), {"cmdAns", "cmdReset", "cmdNav(1)"});
 
     QWidget* first = option("optScenario", 0);
-    std::vector<QString> chain;
+    std::vector<std::string> chain;
     QWidget* w = first;
     do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            chain.push_back(w->objectName());
+        if (w->focusPolicy() != Qt::NoFocus)
+            chain.push_back(w->objectName().toStdString());
         w = w->nextInFocusChain();
     } while (w != first && chain.size() < 40);
     EXPECT_EQ(chain, expected);
@@ -141,6 +142,34 @@ TEST_F(WindowTest, TabOrderFollowsTheTable)
     for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Picture1", "Label1", "Label2",
                              "Label3", "Label4", "Label5", "Label6", "lblInfo", "lblScore"})
         EXPECT_EQ(child(QLatin1String(name))->focusPolicy(), Qt::NoFocus) << name;
+}
+
+// Guards against Tab stopping at every option, or at an unselected one: each
+// option group is one tab stop, at its selected option (at its first option
+// while none is selected).
+TEST_F(WindowTest, TabVisitsEachGroupAtItsSelection)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto tabWalk = [](int steps) {
+        std::vector<std::string> visited;
+        for (int i = 0; i < steps; ++i) {
+            visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(tabWalk(7), (V{"optScenario(0)", "optSkill(2)", "optName(0)", "cmdAns", "cmdReset", "cmdNav(1)",
+                             "optScenario(0)"}));
+
+    clickOption(option("optName", 9));
+    clickOption(option("optScenario", 1));  // a new series: no choice selected
+    option("optScenario", 1)->setFocus();
+    EXPECT_EQ(tabWalk(3), (V{"optScenario(1)", "optSkill(2)", "optName(0)"}));
+    clickOption(option("optName", 9));
+    option("optSkill", 2)->setFocus();
+    EXPECT_EQ(tabWalk(2), (V{"optSkill(2)", "optName(9)"}));
 }
 
 // Guards against captions, fonts and colours that differ from the design.

@@ -1,4 +1,6 @@
 // The window as the player first sees it, after Form_Load.
+#include <QApplication>
+
 #include "tests/window/window_fixture.h"
 
 namespace quorvane::testing {
@@ -66,6 +68,23 @@ TEST_F(WindowTest, PlayersSelectionOpensTheHintOverTheWindow)
     module.blnNoHint = kTrue;
     clickOption(option("optName", 5));
     EXPECT_EQ(dialogs.hints, 1);
+}
+
+}  // namespace
+}  // namespace quorvane::testing
+
+namespace quorvane::testing {
+namespace {
+
+// Guards against a window that opens with the focus on a push button, where
+// Space or Enter would run a try or open a page unasked: the focus starts on
+// the selected scenario, the first tab stop.
+TEST_F(WindowTest, FocusStartsOnTheSelectedScenario)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "optScenario(0)");
 }
 
 }  // namespace
