@@ -53,7 +53,7 @@ protected:
 };
 
 // A push button whose caption wraps onto more lines when it is wider than
-// the button, as the design's narrow "&Check My Ability" button needs.
+// the button, as the narrow "&Check My Ability" button needs.
 class WrappingButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -96,7 +96,7 @@ protected:
     }
 };
 
-// Captions are given as designed: "&&" shows one "&".
+// Captions are written as for a button: "&&" shows one "&".
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry)
 {
     auto* label = new QLabel(labelText(caption), parent);
@@ -318,7 +318,7 @@ void Form1::createControls()
                 game_.optName_Click(static_cast<Integer>(i));
         });
     }
-    // The design state: Beginner is the one selected option. Form_Load relies
+    // As created, Beginner is the one selected option. Form_Load relies
     // on Advanced, Tarot and the first choice being unselected. No handler is
     // connected to anything that runs before Form_Load.
     {

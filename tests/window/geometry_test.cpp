@@ -1,4 +1,4 @@
-// The window's layout at 96 dots per inch: every control where the design
+// The window's layout at 96 dots per inch: every control where the layout
 // puts it, in its container, stacking and tab order.
 #include <QApplication>
 #include <QGroupBox>
@@ -16,7 +16,7 @@ struct Place {
     QRect rect;             // pixels; an empty size means "fits its caption"
 };
 
-std::vector<Place> designPlaces()
+std::vector<Place> layoutPlaces()
 {
     std::vector<Place> places = {
         {"cmdAns", nullptr, {388, 256, 93, 53}},
@@ -59,10 +59,10 @@ std::vector<Place> designPlaces()
 
 // Guards against a control in the wrong container, place or size, or a
 // self-sizing label that is not sized to its caption.
-TEST_F(WindowTest, EveryControlSitsWhereTheDesignPutsIt)
+TEST_F(WindowTest, EveryControlSitsInItsPlace)
 {
     ASSERT_EQ(form->logicalDpiX(), 96);
-    for (const Place& p : designPlaces()) {
+    for (const Place& p : layoutPlaces()) {
         SCOPED_TRACE(p.name);
         QWidget* w = child(QLatin1String(p.name));
         ASSERT_NE(w, nullptr);
@@ -100,7 +100,7 @@ TEST_F(WindowTest, WindowIsFixedWithCloseBoxOnly)
 TEST_F(WindowTest, StackingFollowsTheTable)
 {
     std::map<QWidget*, std::vector<QWidget*>> byContainer;
-    for (const Place& p : designPlaces()) {
+    for (const Place& p : layoutPlaces()) {
         QWidget* w = child(QLatin1String(p.name));
         byContainer[w->parentWidget()].push_back(w);
     }
@@ -172,7 +172,7 @@ TEST_F(WindowTest, TabVisitsEachGroupAtItsSelection)
     EXPECT_EQ(tabWalk(2), (V{"optSkill(2)", "optName(9)"}));
 }
 
-// Guards against captions, fonts and colours that differ from the design.
+// Guards against captions, fonts and colours other than the window's own.
 TEST_F(WindowTest, CaptionsFontsAndColours)
 {
     const QColor blue(0, 0, 255);

@@ -1,4 +1,4 @@
-// Every menu entry, button and link of the main window, routed as designed.
+// Every menu entry, button and link of the main window, and where it leads.
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -18,7 +18,7 @@ std::vector<QString> captions(const QList<QAction*>& actions)
 
 // Guards against a menu tree with entries missing, out of order, misnamed,
 // with access keys or shortcuts, or with a menu under "Donate".
-TEST_F(WindowTest, MenuBarHoldsTheDesignedTree)
+TEST_F(WindowTest, MenuBarHoldsItsTree)
 {
     QMenuBar* bar = form->menuBar();
     using V = std::vector<QString>;

@@ -6,8 +6,8 @@
 namespace quorvane::testing {
 namespace {
 
-// Guards against a start-up that leaves the design captions, the design
-// selection (Beginner) or lblScore's design text on the board, or that shows
+// Guards against a start-up that leaves the captions "name", the initial
+// selection (Beginner) or lblScore's initial text on the board, or that shows
 // the hint while the engine makes its own selections.
 TEST_F(WindowTest, StartsInTarotAtAdvancedWithChariotSelected)
 {
