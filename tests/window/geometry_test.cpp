@@ -1,5 +1,5 @@
-// The window's layout at 96 dots per inch: every control where the layout
-// puts it, in its container, stacking and tab order.
+// The window's layout at 96 dots per inch: every control in its container
+// and place, in its stacking and tab order.
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
