@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/catalogue.h"
 
@@ -13,14 +14,29 @@ namespace {
 constexpr Integer kMaxTries = 32767;
 const char* const kTitle = "Quorvane";
 
-// floor(r * n) in single precision, as the design computes every index.
-int scaled(float r, int n)
+}  // namespace
+
+// Every product and sum stays a float: a double product of r = 13981013 / 2^24
+// and 12 floors to 9 where the single-precision one rounds up to 10.
+int pickIndex(float r, int n)
 {
     const float product = r * static_cast<float>(n);
     return static_cast<int>(std::floor(product));
 }
 
-}  // namespace
+int pictureTeaser(float r)
+{
+    // Not floor(r * 12) + 1: the float sum can round up across an integer
+    // (r = 11184810 / 2^24 gives 9, not 8).
+    const float product = r * 12.0f;
+    const float sum = product + 1.0f;
+    return static_cast<int>(std::floor(sum));
+}
+
+std::string numberTeaser(float r)
+{
+    return twoDigits(pickIndex(r, 12));
+}
 
 const char* const kLimitMessage =
     "This series has reached 32767 tries. Change the scenario or the skill level "
@@ -35,6 +51,8 @@ std::string twoDigits(int n)
 
 std::string percentText(int correct, int tries, const std::string& decimalSeparator)
 {
+    if (tries <= 0)
+        return "";
     const double value = static_cast<double>(correct) / static_cast<double>(tries) * 100.0;
     // Round to 15 significant digits, then write them out in fixed notation.
     char sci[40];
@@ -155,7 +173,7 @@ void Game::cmdAns_Click()
     board_.setLabel1Visible(false);
     board_.clearPicture();
 
-    const Integer p = static_cast<Integer>(scaled(random_.rnd(), intChoices_));
+    const Integer p = static_cast<Integer>(pickIndex(random_.rnd(), intChoices_));
 
     if (scenarioIs(Scenario::Tarot)) {
         board_.showPicture(Scenario::Tarot, static_cast<Integer>(p + 1));
@@ -196,21 +214,21 @@ void Game::optScenario_Click(Integer index)
         board_.setMenuChecked(MenuMark::mnuNumbers, false);
         board_.setMenuChecked(MenuMark::mnuSunsigns, false);
         board_.setLabel1Visible(false);
-        board_.showPicture(Scenario::Tarot, static_cast<Integer>(scaled(random_.rnd(), 12) + 1));
+        board_.showPicture(Scenario::Tarot, static_cast<Integer>(pictureTeaser(random_.rnd())));
         break;
     case 1:
         board_.setMenuChecked(MenuMark::mnuTarot, false);
         board_.setMenuChecked(MenuMark::mnuSunsigns, true);
         board_.setMenuChecked(MenuMark::mnuNumbers, false);
         board_.setLabel1Visible(false);
-        board_.showPicture(Scenario::SunSigns, static_cast<Integer>(scaled(random_.rnd(), 12) + 1));
+        board_.showPicture(Scenario::SunSigns, static_cast<Integer>(pictureTeaser(random_.rnd())));
         break;
     default:
         board_.setMenuChecked(MenuMark::mnuTarot, false);
         board_.setMenuChecked(MenuMark::mnuNumbers, true);
         board_.setMenuChecked(MenuMark::mnuSunsigns, false);
         board_.setLabel1Visible(true);
-        board_.setCaption(TextLabel::Label1, twoDigits(scaled(random_.rnd(), 12)));
+        board_.setCaption(TextLabel::Label1, numberTeaser(random_.rnd()));
         break;
     }
     blnReady_ = kTrue;
@@ -221,14 +239,14 @@ void Game::optSkill_Click(Integer index)
     ResetScore();
     for (Integer i = 0; i < kItemCount; ++i)
         board_.setValue(OptionGroup::optName, i, false);
-    const Integer k = static_cast<Integer>(scaled(random_.rnd(), 12) + 1);
+    const Integer k = static_cast<Integer>(pictureTeaser(random_.rnd()));
     if (scenarioIs(Scenario::Tarot)) {
         board_.showPicture(Scenario::Tarot, k);
     } else if (scenarioIs(Scenario::SunSigns)) {
         board_.showPicture(Scenario::SunSigns, k);
     } else {
         board_.setLabel1Visible(true);
-        board_.setCaption(TextLabel::Label1, twoDigits(scaled(random_.rnd(), 12)));
+        board_.setCaption(TextLabel::Label1, numberTeaser(random_.rnd()));
     }
     switch (index) {
     case 0:

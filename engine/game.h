@@ -9,11 +9,18 @@
 
 namespace quorvane {
 
-// The text shown in lblScore for correct out of tries (tries >= 1), with the
-// user's decimal separator, e.g. "33.3333333333333 %".
+// The text shown in lblScore for correct out of tries, with the user's decimal
+// separator, e.g. "33.3333333333333 %"; empty when there are no tries.
 std::string percentText(int correct, int tries, const std::string& decimalSeparator);
 // Whole number with at least two digits ("07").
 std::string twoDigits(int n);
+
+// The three ways a drawn r (0 <= r < 1) becomes a number, in single precision:
+// the pick floor(r * n), the picture teaser floor(r * 12 + 1) (1 to 12) and
+// the number teaser floor(r * 12) as "00" to "11".
+int pickIndex(float r, int n);
+int pictureTeaser(float r);
+std::string numberTeaser(float r);
 
 extern const char* const kLimitMessage;
 
@@ -31,15 +38,19 @@ public:
     void optSkill_Click(Integer index) override;
     void optName_Click(Integer index) override;
 
+    // The board's own procedures; public so that board tests can run each
+    // one alone.
+    void ResetScore();
+    /* Index 0 Tarot, 1 SunSigns, any other Numbers */
+    void LoadItemCaptions(Integer index);
+    void EnableChoices();
+
     Boolean blnReady() const { return blnReady_; }
     Integer intChoices() const { return intChoices_; }
     Integer intCorrect() const { return intCorrect_; }
     Integer intTries() const { return intTries_; }
 
 private:
-    void ResetScore();
-    void LoadItemCaptions(Integer index);
-    void EnableChoices();
     bool scenarioIs(Scenario s) const;
 
     Board& board_;

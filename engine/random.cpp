@@ -11,10 +11,16 @@ void MtRandom::randomize()
     gen_.seed(seq);
 }
 
+float MtRandom::toUnit(std::uint32_t bits)
+{
+    // 24 random bits fill a float's mantissa exactly: r = k / 2^24, k < 2^24,
+    // so no rounding can carry r up to 1.
+    return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
+}
+
 float MtRandom::rnd()
 {
-    // 24 random bits fill a float's mantissa exactly: r = k / 2^24, k < 2^24.
-    return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f);
+    return toUnit(static_cast<std::uint32_t>(gen_()));
 }
 
 }  // namespace quorvane

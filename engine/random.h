@@ -23,6 +23,8 @@ public:
     void randomize() override;
     float rnd() override;
     void seed(std::uint32_t s) { gen_.seed(s); }
+    // The float made from one 32-bit output: its top 24 bits over 2^24.
+    static float toUnit(std::uint32_t bits);
 
 private:
     std::mt19937 gen_;

@@ -3,6 +3,7 @@
 // numbered 1 to 12, decoded once and handed out exactly as stored.
 #include <QObject>
 #include <QPixmap>
+#include <QString>
 #include <vector>
 
 #include "engine/types.h"
@@ -40,5 +41,9 @@ public:
 private:
     ListImageCollection images_;
 };
+
+// Where picture `number` (1 to 12) of a list lives in the resources.
+/* list is Tarot or SunSigns */
+QString picturePath(Scenario list, int number);
 
 }  // namespace quorvane

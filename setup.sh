@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Quorvane on a Debian machine: installs what is missing, then
+#   ./setup.sh test   builds and runs every test (also a sanitizer build of the engine)
+#   ./setup.sh run    builds and starts the game
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Every Debian package the build, the tests and the checks need, in one place.
+PACKAGES=(
+  cmake g++ make libgtest-dev
+  qt6-base-dev
+  xvfb xauth
+  binutils-mingw-w64-x86-64
+  desktop-file-utils appstream
+  valgrind
+)
+
+JOBS="${QUORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+  local dir="$1"; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() {
+  configure_and_build build -DQUORVANE_GUI=ON -DQUORVANE_SANITIZE=OFF
+  ctest --test-dir build --output-on-failure -j "$JOBS"
+
+  # AddressSanitizer and UndefinedBehaviorSanitizer over the engine and its tests.
+  configure_and_build build-sanitize -DQUORVANE_GUI=OFF -DQUORVANE_SANITIZE=ON
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+  echo "All tests passed."
+}
+
+run_program() {
+  configure_and_build build -DQUORVANE_GUI=ON -DQUORVANE_SANITIZE=OFF
+  if [ ! -x build/ui/quorvane ]; then
+    echo "The game is not built yet (build/ui/quorvane is missing)." >&2
+    exit 1
+  fi
+  exec build/ui/quorvane
+}
+
+case "${1:-}" in
+  test) install_missing; run_tests ;;
+  run) install_missing; run_program ;;
+  *) echo "usage: $0 test|run" >&2; exit 2 ;;
+esac

@@ -1,0 +1,164 @@
+// The twelve Sun Sign emblems: an embossed copper relief on a dark brown
+// ground, light rays bursting from the centre, no lettering.
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <functional>
+
+#include "iconset.h"
+#include "raster.h"
+#include "scenes.h"
+
+namespace {
+
+constexpr int K = 3;
+const QPointF kCentre(71, 125);
+const double kRaySoftness = 0.8;  // blur radius of the ray edges, in picture pixels
+
+struct Layer {
+    QString icon;
+    QRectF box;  // in picture pixels
+    double rotate = 0;
+    bool mirror = false;
+    QRectF keep = QRectF(0, 0, 512, 512);  // part of the view box to use
+    bool cut = false;  // cuts this shape out of the layers below instead
+};
+
+struct Sign {
+    QString caption;
+    std::vector<Layer> layers;
+    std::function<void(QPainter&)> extra = nullptr;  // more ink, in picture pixels
+};
+
+std::vector<Sign> signs() {
+    return {
+        {"Aquarius", {{"pouring-pot", QRectF(30, 84, 110, 110)},
+                      {"grab", QRectF(2, 78, 64, 64)}}},
+        {"Aries", {{"ram-profile", QRectF(4, 58, 136, 136)}}},
+        {"Cancer", {{"crab", QRectF(3, 58, 136, 136)}}},
+        {"Capricorn", {{"goat", QRectF(4, 58, 136, 136)}}},
+        {"Gemini", {{"face-to-face", QRectF(20, 68, 102, 112)}},
+         [](QPainter& p) {
+             p.setPen(QPen(Qt::black, 5));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(kCentre, 62, 100);
+         }},
+        {"Leo", {{"lion", QRectF(3, 56, 138, 138)}}},
+        {"Libra", {{"scales", QRectF(4, 56, 134, 134)}}},
+        {"Pisces", {{"circling-fish", QRectF(4, 58, 134, 134)}}},
+        {"Sagittarius", {{"archer", QRectF(2, 56, 138, 138)}}},
+        {"Scorpio", {{"scorpion", QRectF(2, 56, 138, 138)}}},
+        {"Taurus", {{"buffalo-head", QRectF(3, 58, 136, 136)}}},
+        {"Virgo", {{"woman-elf-face", QRectF(6, 32, 130, 130), 0, false, QRectF(118, 0, 276, 512)},
+                   {"grain-bundle", QRectF(42, 146, 84, 84)}}},
+    };
+}
+
+QImage emblemMask(const IconSet& icons, const Sign& s, QSize canvas) {
+    QImage m = mask::blank(canvas);
+    for (const auto& l : s.layers) {
+        QTransform t;
+        const QRectF box(l.box.x() * K, l.box.y() * K, l.box.width() * K, l.box.height() * K);
+        t.translate(box.center().x(), box.center().y());
+        t.rotate(l.rotate);
+        t.scale(box.width() / 512.0 * (l.mirror ? -1 : 1), box.height() / 512.0);
+        t.translate(-256, -256);
+        QImage ink = icons.render(l.icon, canvas, t);
+        if (l.keep != QRectF(0, 0, 512, 512)) {
+            QImage keep = mask::blank(canvas);
+            {
+                QPainter kp(&keep);
+                kp.setTransform(t);
+                kp.fillRect(l.keep, Qt::black);
+            }
+            QPainter ip(&ink);
+            ip.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            ip.drawImage(0, 0, keep);
+        }
+        // A dark seam where a layer overlaps the ones below keeps both readable.
+        m = mask::subtract(m, mask::dilate(ink, K + 1));
+        m = l.cut ? mask::subtract(m, ink) : mask::unite(m, ink);
+    }
+    if (s.extra) {
+        QPainter p(&m);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(K, K);
+        s.extra(p);
+    }
+    return m;
+}
+
+QImage drawSign(const IconSet& icons, const Sign& s) {
+    const QSize canvas(kPictureWidth * K, kPictureHeight * K);
+    QImage img(canvas, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(K, K);
+
+    QRadialGradient ground(kCentre, 150);
+    ground.setColorAt(0, QColor(0x6a, 0x3c, 0x1e));
+    ground.setColorAt(0.55, QColor(0x3a, 0x1e, 0x0e));
+    ground.setColorAt(1, QColor(0x1a, 0x0c, 0x05));
+    p.fillRect(QRectF(0, 0, kPictureWidth, kPictureHeight), ground);
+
+    // Rays: thin wedges from the centre, brightest near it. Their edges are
+    // softened: the picture looks the same and costs fewer bits.
+    QRadialGradient rayFade(kCentre * K, 150 * K);
+    rayFade.setColorAt(0, QColor(0xff, 0xd8, 0xa0, 150));
+    rayFade.setColorAt(0.5, QColor(0xf0, 0xa8, 0x60, 70));
+    rayFade.setColorAt(1, QColor(0xe0, 0x90, 0x50, 0));
+    QImage rayMask = mask::blank(canvas);
+    {
+        QPainter rp(&rayMask);
+        rp.setRenderHint(QPainter::Antialiasing);
+        rp.scale(K, K);
+        rp.setPen(Qt::NoPen);
+        rp.setBrush(Qt::black);
+        const int rays = 48;
+        for (int i = 0; i < rays; ++i) {
+            const double a = i * 2 * M_PI / rays;
+            const double half = (i % 2 ? 0.018 : 0.04);
+            const double r = (i % 2 ? 130 : 170);
+            QPainterPath wedge;
+            wedge.moveTo(kCentre);
+            wedge.lineTo(kCentre + QPointF(qCos(a - half) * r, qSin(a - half) * r));
+            wedge.lineTo(kCentre + QPointF(qCos(a + half) * r, qSin(a + half) * r));
+            wedge.closeSubpath();
+            rp.drawPath(wedge);
+        }
+    }
+    mask::paint(p, mask::blur(rayMask, qRound(kRaySoftness * K)), rayFade);
+    p.setPen(Qt::NoPen);
+    QRadialGradient core(kCentre, 70);
+    core.setColorAt(0, QColor(0xff, 0xc8, 0x80, 110));
+    core.setColorAt(1, QColor(0xff, 0xc8, 0x80, 0));
+    p.setBrush(core);
+    p.drawEllipse(kCentre, 70, 70);
+
+    const QImage m = emblemMask(icons, s, canvas);
+    // Relief: a soft shadow, a dark edge down-right, a light edge up-left,
+    // then the copper face.
+    mask::paint(p, mask::shifted(mask::blur(m, 3 * K), 2 * K, 3 * K), QColor(0x0a, 0x04, 0x00), 0.7);
+    mask::paint(p, mask::shifted(m, 2 * K / 2 + 1, 2 * K / 2 + 1), QColor(0x2a, 0x10, 0x04));
+    mask::paint(p, mask::shifted(m, -K / 2 - 1, -K / 2 - 1), QColor(0xff, 0xe6, 0xc0));
+    QLinearGradient copper(QPointF(0, 50 * K), QPointF(0, 200 * K));
+    copper.setColorAt(0, QColor(0xf6, 0xc4, 0x8a));
+    copper.setColorAt(0.35, QColor(0xd8, 0x84, 0x44));
+    copper.setColorAt(0.7, QColor(0xa0, 0x50, 0x20));
+    copper.setColorAt(1, QColor(0xc8, 0x74, 0x3c));
+    mask::paint(p, m, copper);
+    p.end();
+    return img.scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+std::vector<Picture> drawSunSigns(const IconSet& icons) {
+    std::vector<Picture> out;
+    for (const auto& s : signs())
+        out.push_back({s.caption, drawSign(icons, s)});
+    return out;
+}

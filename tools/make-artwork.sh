@@ -1,0 +1,28 @@
+#!/bin/sh
+# Redraws every picture and icon under assets/ and docs/contact-sheet.png.
+# Needs cmake, a C++ compiler, qt6-base-dev, qt6-svg-dev, the fonts
+# fonts-urw-base35 and fonts-dejavu-core, and npm (with access to the npm
+# registry for the Game Icons set).
+#
+#   tools/make-artwork.sh            # from anywhere inside the repository
+#
+# The icon set goes into a scratch folder outside the build
+# (QUORVANE_ARTWORK_SCRATCH, default ~/.cache/quorvane-artwork), the
+# generator into build-artwork/. Review the result, then commit assets/ and
+# docs/.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+scratch=${QUORVANE_ARTWORK_SCRATCH:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane-artwork}
+iconset_version=1.2.4
+
+mkdir -p "$scratch"
+if [ ! -f "$scratch/node_modules/@iconify-json/game-icons/icons.json" ] ||
+   ! grep -q "\"version\": \"$iconset_version\"" "$scratch/node_modules/@iconify-json/game-icons/package.json"; then
+    (cd "$scratch" && npm install --no-audit --no-fund --no-save "@iconify-json/game-icons@$iconset_version")
+fi
+
+cmake -S "$root/tools/artwork" -B "$root/build-artwork" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build-artwork" -j2
+QT_QPA_PLATFORM=offscreen "$root/build-artwork/make_artwork" \
+    "$scratch/node_modules/@iconify-json/game-icons/icons.json" "$root" "$@"
+echo "Pictures, icons and docs/contact-sheet.png redrawn; look at the contact sheet before committing."
