@@ -3,12 +3,11 @@
 // asked for and answer at once, so no modal loop ever runs in a test.
 #include <QString>
 #include <QUrl>
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/random.h"
+#include "tests/shared/scripted_random.h"
 #include "links/links.h"
 #include "ui/dialogs.h"
 #include "ui/messageboxes.h"
@@ -16,27 +15,6 @@
 class QWidget;
 
 namespace quorvane::testing {
-
-// Hands out the values queued by the test, then 0.
-class ScriptedRandom final : public RandomSource {
-public:
-    void randomize() override { ++seeds; }
-    float rnd() override
-    {
-        ++draws;
-        if (queue.empty())
-            return 0.0f;
-        const float r = queue.front();
-        queue.pop_front();
-        return r;
-    }
-    // A value that makes floor(r * n) equal to k.
-    static float picking(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-
-    std::deque<float> queue;
-    int seeds = 0;
-    int draws = 0;
-};
 
 struct ShownBox {
     QWidget* parent;

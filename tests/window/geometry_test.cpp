@@ -258,7 +258,7 @@ TEST_F(WindowTest, NumberLabelSizesToItsCaptionAtItsCorner)
 {
     auto* label1 = child<QLabel>(QStringLiteral("Label1"));
     for (int n : {11, 0, 4}) {
-        random.queue = {0.0f, ScriptedRandom::picking(n, 12)};
+        random.push({0.0f, ScriptedRandom::forPick(n, 12)});
         if (!option("optScenario", 2)->isChecked())
             clickOption(option("optScenario", 2));
         else

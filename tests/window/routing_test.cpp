@@ -107,13 +107,13 @@ TEST_F(WindowTest, ChoosingTheCurrentEntryKeepsMarkAndSeries)
 // try the button runs, including the refusal without a selection.
 TEST_F(WindowTest, MenuCheckMyAbilityRunsTheTry)
 {
-    random.queue = {ScriptedRandom::picking(0, 12)};
+    random.push({ScriptedRandom::forPick(0, 12)});
     action(QStringLiteral("mnuG"))->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Correct !"));
     EXPECT_EQ(form->game().intTries(), 1);
 
-    random.queue = {0.0f};
+    random.push({0.0f});
     action(QStringLiteral("mnuSkill0"))->trigger();
     action(QStringLiteral("mnuG"))->trigger();
     ASSERT_EQ(boxes.shown.size(), 2u);
@@ -201,7 +201,7 @@ TEST_F(WindowTest, KeyboardAltCAndEscape)
 {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    random.queue = {ScriptedRandom::picking(0, 12)};
+    random.push({ScriptedRandom::forPick(0, 12)});
     for (QWidget* focus : {static_cast<QWidget*>(option("optScenario", 1)), static_cast<QWidget*>(option("optName", 7)),
                            static_cast<QWidget*>(child<QPushButton>(QStringLiteral("cmdNav(1)")))}) {
         SCOPED_TRACE(focus->objectName().toStdString());

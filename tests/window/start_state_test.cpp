@@ -34,7 +34,7 @@ TEST_F(WindowTest, StartsInTarotAtAdvancedWithChariotSelected)
 
     EXPECT_EQ(dialogs.hints, 0);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(random.seeds, 1);
+    EXPECT_EQ(random.seedings(), 1);
     EXPECT_EQ(form->game().intChoices(), 12);
     EXPECT_EQ(form->game().intTries(), 0);
 }

@@ -24,14 +24,14 @@ TEST_P(TryTest, RevealsScoresAndReports)
 {
     const TryCase& c = GetParam();
     if (c.scenario != 0) {
-        random.queue = {0.0f};
+        random.push({0.0f});
         clickOption(option("optScenario", c.scenario));
         ASSERT_TRUE(option("optScenario", c.scenario)->isChecked());
     }
     clickOption(option("optName", c.selection));
     ASSERT_TRUE(option("optName", c.selection)->isChecked());
 
-    random.queue = {ScriptedRandom::picking(c.pick, 12)};
+    random.push({ScriptedRandom::forPick(c.pick, 12)});
     // The board already shows the outcome while the box is open.
     QString scoreWhileOpen, infoWhileOpen;
     boxes.onShow = [&] {
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
 // rewrites the labels, and against a refusal box with a title of its own.
 TEST_F(WindowTest, TryWithoutSelectionIsRefusedAndChangesNothing)
 {
-    random.queue = {0.0f};
+    random.push({0.0f});
     clickOption(option("optSkill", 1));  // a new series leaves no choice selected
     for (int i = 0; i < 12; ++i)
         ASSERT_FALSE(option("optName", i)->isChecked());
     const qint64 teaser = shownPictureKey();
-    const int drawsBefore = random.draws;
+    const int drawsBefore = random.draws();
 
     click(child<QPushButton>(QStringLiteral("cmdAns")));
 
@@ -99,21 +99,21 @@ TEST_F(WindowTest, TryWithoutSelectionIsRefusedAndChangesNothing)
     EXPECT_EQ(text("lblScore"), QString());
     EXPECT_EQ(text("lblInfo"), QStringLiteral("Guess the correct item !"));
     EXPECT_EQ(shownPictureKey(), teaser);
-    EXPECT_EQ(random.draws, drawsBefore);
+    EXPECT_EQ(random.draws(), drawsBefore);
 }
 
 // Guards against reveal state leaking between tries: the number label must
 // hide again for a picture scenario, and the picture must go for Numbers.
 TEST_F(WindowTest, RevealAreaFollowsTheScenario)
 {
-    random.queue = {ScriptedRandom::picking(4, 12)};
+    random.push({ScriptedRandom::forPick(4, 12)});
     clickOption(option("optScenario", 2));
     auto* label1 = child<QLabel>(QStringLiteral("Label1"));
     EXPECT_TRUE(label1->isVisible());
     EXPECT_EQ(label1->text(), QStringLiteral("04"));
     EXPECT_FALSE(pictureShown());
 
-    random.queue = {ScriptedRandom::picking(9, 12)};
+    random.push({ScriptedRandom::forPick(9, 12)});
     clickOption(option("optScenario", 1));
     EXPECT_FALSE(label1->isVisible());
     EXPECT_EQ(shownPictureKey(), picture(1, 10).cacheKey());

@@ -26,7 +26,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        random.queue = {0.0f, 0.0f, kStartTeaserDraw};
+        random.push({0.0f, 0.0f, kStartTeaserDraw});
         form = std::make_unique<Form1>(random, module, links, boxes, dialogs, ".");
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
