@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "tests/window/window_fixture.h"
+#include "ui/icons.h"
 
 namespace quorvane::testing {
 namespace {
@@ -93,6 +94,8 @@ TEST_F(WindowTest, WindowIsFixedWithCloseBoxOnly)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
     EXPECT_EQ(form->parentWidget(), nullptr) << "its own task-bar button";
+    const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32))) << "the application icon";
 }
 
 // Guards against stacking that hides Label3 under Label2 or a frame over its
@@ -187,7 +190,8 @@ TEST_F(WindowTest, CaptionsFontsAndColours)
         auto* l = child<QLabel>(QLatin1String(link));
         EXPECT_EQ(colourOf(l), blue);
         EXPECT_TRUE(l->font().underline());
-        EXPECT_NE(l->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(l->cursor().shape(), Qt::BitmapCursor) << "the link pointer";
+        EXPECT_EQ(l->cursor().hotSpot(), linkCursor().hotSpot());
     }
     EXPECT_TRUE(child(QStringLiteral("Label5"))->font().bold());
     EXPECT_TRUE(child(QStringLiteral("Label6"))->font().bold());
