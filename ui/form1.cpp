@@ -131,10 +131,9 @@ Form1::Form1(RandomSource& random, Module1& module, Links& links, MessageBoxes& 
     setWindowIcon(appIcon());
     setFont(fonts::sansSerif(8.25));
 
+    // ImageList1(0) and ImageList1(1); both name themselves.
     ImageList1_[0] = new ImageList(Scenario::Tarot, this);
-    ImageList1_[0]->setObjectName(QStringLiteral("ImageList1(0)"));
     ImageList1_[1] = new ImageList(Scenario::SunSigns, this);
-    ImageList1_[1]->setObjectName(QStringLiteral("ImageList1(1)"));
 
     createControls();
     createMenus();
