@@ -16,11 +16,16 @@ PACKAGES=(
   valgrind
 )
 
+# What building and starting the game alone needs (the tests' framework is
+# found at configure time, so it is here too).
+RUN_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev)
+
 JOBS="${QUORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
+# install_missing PACKAGE...
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -53,16 +58,19 @@ run_tests() {
 }
 
 run_program() {
-  configure_and_build build -DQUORVANE_GUI=ON -DQUORVANE_SANITIZE=OFF
-  if [ ! -x build/ui/quorvane ]; then
-    echo "The game is not built yet (build/ui/quorvane is missing)." >&2
+  # The game alone: its tests are not needed to play.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_GUI=ON -DQUORVANE_SANITIZE=OFF
+  cmake --build build -j "$JOBS" --target quorvane
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Built build/ui/quorvane, but there is no graphical session to show it in." >&2
+    echo "Without a desktop: xvfb-run -a -s \"-screen 0 1024x768x24\" $0 run" >&2
     exit 1
   fi
   exec build/ui/quorvane
 }
 
 case "${1:-}" in
-  test) install_missing; run_tests ;;
-  run) install_missing; run_program ;;
+  test) install_missing "${PACKAGES[@]}"; run_tests ;;
+  run) install_missing "${RUN_PACKAGES[@]}"; run_program ;;
   *) echo "usage: $0 test|run" >&2; exit 2 ;;
 esac

@@ -1,0 +1,45 @@
+// One try through the real button, its message box answered by the seam.
+// Run under callgrind with collection limited to Game::cmdAns_Click.
+#include <QApplication>
+#include <QPushButton>
+#include <QStyleFactory>
+
+#include "engine/module1.h"
+#include "engine/random.h"
+#include "links/links.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/messageboxes.h"
+
+namespace {
+class AnsweredBoxes final : public quorvane::MessageBoxes {
+public:
+    void show(QWidget*, const QString&, quorvane::MessageIcon, const QString&) override { ++shown; }
+    int shown = 0;
+};
+class NoOpener final : public quorvane::UrlOpener {
+public:
+    void openUrl(const QUrl&) override {}
+};
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    quorvane::fonts::install();
+
+    quorvane::Module1 module1;
+    quorvane::MtRandom random;
+    NoOpener opener;
+    quorvane::Links links(opener);
+    AnsweredBoxes boxes;
+    quorvane::AppDialogs dialogs(module1, links);
+    quorvane::Form1 form1(random, module1, links, boxes, dialogs, ".");
+    form1.show();
+    QApplication::processEvents();
+
+    form1.findChild<QPushButton*>(QStringLiteral("cmdAns"))->click();
+    return boxes.shown == 1 ? 0 : 1;
+}

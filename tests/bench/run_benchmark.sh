@@ -1,0 +1,64 @@
+#!/bin/sh
+# Start-up benchmark: the game's real start-up path against a bare Qt window
+# of the same size, both offscreen, plus the instruction count of one try.
+#   tests/bench/run_benchmark.sh [build-dir] [runs]
+# Needs valgrind, hyperfine and GNU time (/usr/bin/time). Builds the three
+# benchmark programs first. Exits 1 when a limit is exceeded.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../../build}
+runs=${2:-40}
+cmake --build "$build" -j2 --target bench_bare_window bench_game_startup bench_one_try >/dev/null
+bin=$build/tests/bench
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+instructions() {  # program, extra valgrind options...
+    prog=$1; shift
+    valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" "$@" "$prog" >/dev/null 2>&1
+    sed -n 's/^totals: *\([0-9]*\).*/\1/p; s/^summary: *\([0-9]*\).*/\1/p' "$out/cg.out" | head -n 1
+}
+peak_kib() {  # the largest of five runs
+    best=0
+    for _ in 1 2 3 4 5; do
+        kib=$(/usr/bin/time -v "$1" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p')
+        [ "$kib" -gt "$best" ] && best=$kib
+    done
+    echo "$best"
+}
+
+bare_ir=$(instructions "$bin/bench_bare_window")
+game_ir=$(instructions "$bin/bench_game_startup")
+try_ir=$(instructions "$bin/bench_one_try" --collect-atstart=no \
+    "--toggle-collect=quorvane::Game::cmdAns_Click()")
+
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/time.json" \
+    "$bin/bench_bare_window" "$bin/bench_game_startup" >/dev/null 2>&1
+medians=$(python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print(" ".join(str(x["median"]) for x in r))' "$out/time.json")
+bare_s=${medians% *}
+game_s=${medians#* }
+
+bare_kib=$(peak_kib "$bin/bench_bare_window")
+game_kib=$(peak_kib "$bin/bench_game_startup")
+
+python3 - "$bare_ir" "$game_ir" "$bare_s" "$game_s" "$bare_kib" "$game_kib" "$try_ir" "$runs" <<'PY'
+import sys
+bare_ir, game_ir, bare_s, game_s, bare_kib, game_kib, try_ir, runs = sys.argv[1:]
+bare_ir, game_ir, try_ir = int(bare_ir), int(game_ir), int(try_ir)
+bare_s, game_s = float(bare_s), float(game_s)
+bare_kib, game_kib = int(bare_kib), int(game_kib)
+rows = [
+    ("instructions (callgrind)", f"{bare_ir/1e6:.1f} M", f"{game_ir/1e6:.1f} M",
+     f"{game_ir/bare_ir:.2f}x", "<= 2.0x", game_ir <= 2.0 * bare_ir),
+    (f"wall time, median of {runs}", f"{bare_s*1e3:.1f} ms", f"{game_s*1e3:.1f} ms",
+     f"{game_s/bare_s:.2f}x", "<= 2.5x", game_s <= 2.5 * bare_s),
+    ("peak memory (max RSS)", f"{bare_kib/1024:.1f} MiB", f"{game_kib/1024:.1f} MiB",
+     f"+{(game_kib-bare_kib)/1024:.1f} MiB", "<= +10 MiB", game_kib - bare_kib <= 10 * 1024),
+]
+print(f"{'':28}{'bare window':>14}{'game':>14}{'ratio':>12}{'limit':>12}")
+for name, b, g, r, lim, ok in rows:
+    print(f"{name:28}{b:>14}{g:>14}{r:>12}{lim:>12}  {'ok' if ok else 'OVER'}")
+print(f"one try (cmdAns_Click, box answered by the seam): {try_ir:,} instructions")
+sys.exit(0 if all(r[-1] for r in rows) else 1)
+PY

@@ -1,0 +1,43 @@
+// Composition root: makes the application, the engine's collaborators and the
+// main window, and wires them together.
+#include <QApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include "engine/module1.h"
+#include "engine/random.h"
+#include "links/links.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/messageboxes.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // The classic look the layout was drawn for: frames with their caption
+    // in the top edge, grey button faces.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    quorvane::fonts::install();
+
+    quorvane::Module1 module1;
+    quorvane::MtRandom random;
+    quorvane::DesktopUrlOpener opener;
+    quorvane::Links links(opener);
+    quorvane::QtMessageBoxes messageBoxes;
+    quorvane::AppDialogs dialogs(module1, links);
+
+    // Closing the window deletes it; an open About dialog keeps the run going
+    // until it is closed too.
+    auto* form1 = new quorvane::Form1(random, module1, links, messageBoxes, dialogs,
+                                      QLocale().decimalPoint().toStdString());
+    form1->setAttribute(Qt::WA_DeleteOnClose);
+    form1->adjustSize();
+    const QRect screen = form1->screen()->availableGeometry();
+    form1->move(screen.center() - form1->rect().center());
+    form1->show();
+    return app.exec();
+}
