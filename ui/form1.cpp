@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QStylePainter>
 #include <vector>
 
+#include "engine/catalogue.h"
+#include "engine/stats.h"
 #include "links/links.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -124,7 +127,8 @@ Form1::Form1(RandomSource& random, Module1& module, Links& links, MessageBoxes& 
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       links_(links), messageBoxes_(messageBoxes), dialogs_(dialogs),
-      game_(*this, random, module, std::move(decimalSeparator))
+      decimalSeparator_(std::move(decimalSeparator)),
+      game_(*this, random, module, decimalSeparator_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane v1.0"));
@@ -474,14 +478,38 @@ void Form1::setCaption(TextLabel label, const std::string& text)
     switch (label) {
     case TextLabel::Label1:
         static_cast<FittingLabel*>(Label1_)->setCaption(caption);
+        updatePictureName();
         break;
     case TextLabel::lblScore:
         lblScore_->setText(caption);
+        updateChanceTip();
         break;
     case TextLabel::lblInfo:
         lblInfo_->setText(caption);
+        updateChanceTip();
         break;
     }
+}
+
+void Form1::updateChanceTip()
+{
+    // Only what the labels and the skill level already show: hits, tries
+    // and the number of choices.
+    const std::array<int, 3> key = {game_.intCorrect(), game_.intTries(), game_.intChoices()};
+    if (key == tipFor_)
+        return;
+    tipFor_ = key;
+    const QString tip =
+        key[1] > 0 ? QString::fromStdString(chanceToolTip(key[0], key[1], key[2], decimalSeparator_))
+                   : QString();
+    lblScore_->setToolTip(tip);
+    lblInfo_->setToolTip(tip);
+}
+
+void Form1::updatePictureName()
+{
+    // Label1 lies over the box; while it shows, the box shows its number.
+    Picture1_->setAccessibleName(!Label1_->isHidden() ? Label1_->text() : pictureItem_);
 }
 
 void Form1::setValue(OptionGroup group, Integer index, bool selected)
@@ -512,19 +540,26 @@ void Form1::setChoiceEnabled(Integer i, bool enabled)
 void Form1::setLabel1Visible(bool visible)
 {
     Label1_->setVisible(visible);
+    updatePictureName();
 }
 
 void Form1::showPicture(Scenario list, Integer number)
 {
     const QPixmap& picture = ImageList1_.at(static_cast<int>(list))->ListImages().Item(number).Picture();
+    // At a ratio above 1 the label draws a smoothly scaled copy itself.
     Picture1_->setPixmap(picture);
     // The box takes the picture's size plus its border, keeping its corner.
     Picture1_->resize(picture.deviceIndependentSize().toSize() + QSize(2, 2));
+    // Picture i + 1 is item i.
+    pictureItem_ = QString::fromStdString(itemCaption(list, number - 1));
+    updatePictureName();
 }
 
 void Form1::clearPicture()
 {
     Picture1_->clear();
+    pictureItem_.clear();
+    updatePictureName();
 }
 
 void Form1::setMenuChecked(MenuMark entry, bool checked)
@@ -537,11 +572,22 @@ void Form1::setMenuChecked(MenuMark entry, bool checked)
 void Form1::messageBox(const std::string& text, MessageIcon icon, const std::string& title)
 {
     messageBoxes_.show(this, QString::fromStdString(text), icon, QString::fromStdString(title));
+    takeBackKeyboard();
 }
 
 void Form1::showHint()
 {
     dialogs_.showHint(this);
+    takeBackKeyboard();
+}
+
+void Form1::takeBackKeyboard()
+{
+    // Not every window system hands the keys back to this window when a
+    // modal window closes (the hint has no owner, for its own task-bar
+    // button); a player without a mouse could not go on.
+    if (isVisible() && !QApplication::activeWindow())
+        activateWindow();
 }
 
 // Routing ----------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The main window: the game board the engine plays on, its menu bar, and the
 // routing of every command to the engine, the dialogs or the web links.
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <string>
 
@@ -57,6 +58,13 @@ private:
     void setStackingAndTabOrder();
     void updateTabStop(QButtonGroup* group);
     QRadioButton* option(OptionGroup group, Integer index) const;
+    // The chance statistics of the series as the tool tip of both score
+    // labels; empty while the series has no tries.
+    void updateChanceTip();
+    // What Picture1 shows, for screen readers: the item or the number.
+    void updatePictureName();
+    // Makes this window active again when a closed modal window left none.
+    void takeBackKeyboard();
 
     // Routing: each does exactly one thing.
     void mnuTarot_Click();
@@ -81,6 +89,7 @@ private:
     Links& links_;
     MessageBoxes& messageBoxes_;
     Dialogs& dialogs_;
+    const std::string decimalSeparator_;
     Game game_;
 
     std::array<ImageList*, 2> ImageList1_{};
@@ -111,6 +120,10 @@ private:
     // an entry must never move a mark by itself.
     std::array<QAction*, 6> markedEntries_{};
     std::array<bool, 6> marks_{};
+
+    // Counters, choices the last tool tip was made for.
+    std::array<int, 3> tipFor_{-1, -1, -1};
+    QString pictureItem_;  // caption of the picture shown, empty when clear
 };
 
 }  // namespace quorvane

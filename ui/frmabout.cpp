@@ -91,6 +91,8 @@ FrmAbout::FrmAbout(Links& links)
     picIcon->setGeometry(16, 16, 36, 36);
     // Tab reaches it; a label draws no focus mark.
     picIcon->setFocusPolicy(Qt::StrongFocus);
+    // It takes the focus, so a screen reader must have something to say.
+    picIcon->setAccessibleName(QStringLiteral("Quorvane"));
 
     lblTitle = textLabel("lblTitle", QStringLiteral("Quorvane v1.0"), this);
     QPalette black = lblTitle->palette();
