@@ -1,6 +1,8 @@
 #include "ui/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QtMath>
 
 namespace quorvane::fonts {
@@ -21,10 +23,15 @@ int pixelsFor(qreal pointSize)
 
 void install()
 {
-    // Registering from the compiled-in data only maps it; no file access.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
+    // Registered straight from the compiled-in data (stored uncompressed):
+    // reading them through QFile would copy 1.5 MB onto the heap first.
+    for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/DejaVuSans-Bold.ttf"}) {
+        const QResource resource(QString::fromLatin1(face));
+        Q_ASSERT(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression);
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+    }
 }
 
 QFont sansSerif(qreal pointSize, bool bold, bool underline)

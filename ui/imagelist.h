@@ -1,6 +1,6 @@
 #pragma once
 // Our stand-in for the platform's image-list control: twelve pictures,
-// numbered 1 to 12, decoded once and handed out exactly as stored.
+// numbered 1 to 12, ready when the list exists and handed out as stored.
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -42,7 +42,8 @@ private:
     ListImageCollection images_;
 };
 
-// Where picture `number` (1 to 12) of a list lives in the resources.
+// Where picture `number` (1 to 12) of a list lives in the resources: its
+// pixels, decoded from the JPEG at build time (tools/picture-pack).
 /* list is Tarot or SunSigns */
 QString picturePath(Scenario list, int number);
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <set>
 
 #include "ui/imagelist.h"
@@ -40,14 +41,27 @@ JpegFrame readFrame(const QByteArray& d) {
     return f;
 }
 
+// The committed artwork: picture `number` of a list as a JPEG file.
+QString jpegPath(Scenario list, int number) {
+    return QStringLiteral(QUORVANE_PICTURES_DIR "/%1/%2.jpg")
+        .arg(list == Scenario::Tarot ? QStringLiteral("tarot") : QStringLiteral("sunsigns"))
+        .arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// The JPEG decoded as Qt's reader does it, in the raster pixmap's format.
+QImage decodeJpeg(Scenario list, int number) {
+    QImageReader reader(jpegPath(list, number));
+    reader.setAutoTransform(false);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
 class PictureFile : public ::testing::TestWithParam<std::tuple<Scenario, int>> {};
 
-// Guards against a picture that is missing from the resources, is not a
-// baseline 24-bit JPEG, or has another size than the 142 x 250 the picture
-// box is made for.
+// Guards against committed artwork that is missing, is not a baseline 24-bit
+// JPEG, or has another size than the 142 x 250 the picture box is made for.
 TEST_P(PictureFile, IsBaselineJpegOf142By250In24BitColour) {
     const auto [list, number] = GetParam();
-    const QString path = quorvane::picturePath(list, number);
+    const QString path = jpegPath(list, number);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray bytes = file.readAll();
@@ -81,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(AllTwentyFour, PictureFile,
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// Guards against lists that are swapped, short, misnamed, or that hold a
-// scaled or re-encoded copy instead of the picture as stored.
+// Guards against lists that are swapped, short, misnamed, or that show other
+// pixels than decoding the committed JPEG gives (a packer that decodes or
+// converts differently, rows read at the wrong stride, a scaled copy).
 TEST(ImageListContents, HoldsTheTwelveStoredPicturesInOrder) {
     for (Scenario list : {Scenario::Tarot, Scenario::SunSigns}) {
         SCOPED_TRACE(list == Scenario::Tarot ? "Tarot" : "SunSigns");
@@ -93,9 +108,9 @@ TEST(ImageListContents, HoldsTheTwelveStoredPicturesInOrder) {
             const QPixmap& picture = images.ListImages().Item(static_cast<quorvane::Integer>(n)).Picture();
             EXPECT_EQ(picture.size(), QSize(142, 250)) << "picture " << n;
             EXPECT_EQ(picture.devicePixelRatio(), 1.0) << "picture " << n;
-            EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_RGB32),
-                      QImage(quorvane::picturePath(list, n)).convertToFormat(QImage::Format_RGB32))
-                << "picture " << n;
+            const QImage shown = picture.toImage();
+            EXPECT_EQ(shown.format(), QImage::Format_RGB32) << "picture " << n;
+            EXPECT_EQ(shown, decodeJpeg(list, n)) << "picture " << n;
         }
     }
 }
@@ -119,10 +134,30 @@ TEST(ImageListContents, EveryPictureIsDifferent) {
     std::set<QByteArray> seen;
     for (Scenario list : {Scenario::Tarot, Scenario::SunSigns})
         for (int n = 1; n <= 12; ++n) {
-            QFile f(quorvane::picturePath(list, n));
+            QFile f(jpegPath(list, n));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(seen.insert(f.readAll()).second) << quorvane::picturePath(list, n).toStdString();
+            EXPECT_TRUE(seen.insert(f.readAll()).second) << jpegPath(list, n).toStdString();
         }
+}
+
+// Guards against the start-up paying for the pictures again: packed pixels
+// that rcc compressed (unpacked at every start) or that the pixmap copies or
+// converts (3.4 MB more memory) instead of showing them where they lie.
+TEST(ImageListContents, ShowsThePackedPixelsInPlace) {
+    for (Scenario list : {Scenario::Tarot, Scenario::SunSigns}) {
+        const ImageList images(list, nullptr);
+        for (int n = 1; n <= 12; ++n) {
+            SCOPED_TRACE(quorvane::picturePath(list, n).toStdString());
+            const QResource packed(quorvane::picturePath(list, n));
+            ASSERT_TRUE(packed.isValid());
+            EXPECT_EQ(packed.compressionAlgorithm(), QResource::NoCompression);
+            const QImage shown =
+                images.ListImages().Item(static_cast<quorvane::Integer>(n)).Picture().toImage();
+            const uchar* pixels = shown.constBits();
+            EXPECT_GE(pixels, packed.data());
+            EXPECT_LE(pixels + shown.sizeInBytes(), packed.data() + packed.size());
+        }
+    }
 }
 
 }  // namespace
