@@ -47,11 +47,16 @@ QPixmap appIconPicture()
 
 QCursor linkCursor()
 {
-    const std::vector<QImage> images = readImages(kLinkIcon);
-    if (images.empty())
+    // Five labels share the pointer: read the file once. A QImage needs no
+    // application object, so it may outlive it at exit.
+    static const QImage hand = [] {
+        const std::vector<QImage> images = readImages(kLinkIcon);
+        return images.empty() ? QImage() : images.front();
+    }();
+    if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
     // The icon file names no hot spot; the fingertip is at row 10, column 15.
-    return QCursor(QPixmap::fromImage(images.front()), 15, 10);
+    return QCursor(QPixmap::fromImage(hand), 15, 10);
 }
 
 }  // namespace quorvane

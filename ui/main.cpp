@@ -3,25 +3,19 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include "engine/module1.h"
 #include "engine/random.h"
 #include "links/links.h"
 #include "ui/dialogs.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    // The classic look the layout was drawn for: frames with their caption
-    // in the top edge, grey button faces.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    quorvane::fonts::install();
+    quorvane::setUpApplication();
 
     quorvane::Module1 module1;
     quorvane::MtRandom random;

@@ -1,24 +1,20 @@
 // The program's real start-up path, up to the first paint of Form1.
 #include <QApplication>
 #include <QLocale>
-#include <QStyleFactory>
 
 #include "engine/module1.h"
 #include "engine/random.h"
 #include "links/links.h"
 #include "tests/bench/first_paint.h"
 #include "ui/dialogs.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    quorvane::fonts::install();
+    quorvane::setUpApplication();
 
     quorvane::Module1 module1;
     quorvane::MtRandom random;

@@ -2,13 +2,12 @@
 // Run under callgrind with collection limited to Game::cmdAns_Click.
 #include <QApplication>
 #include <QPushButton>
-#include <QStyleFactory>
 
 #include "engine/module1.h"
 #include "engine/random.h"
 #include "links/links.h"
 #include "ui/dialogs.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
 
@@ -27,8 +26,7 @@ public:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    quorvane::fonts::install();
+    quorvane::setUpApplication();
 
     quorvane::Module1 module1;
     quorvane::MtRandom random;
