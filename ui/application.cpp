@@ -67,6 +67,8 @@ void setUpApplication()
     // in the top edge, grey button faces.
     QApplication::setStyle(new ClassicStyle);
     fonts::install();
+    // Message boxes and menus then read in the same face as the windows.
+    QApplication::setFont(fonts::sansSerif(8.25));
 }
 
 }  // namespace quorvane
