@@ -4,22 +4,6 @@
 
 namespace quorvane::testing {
 
-namespace {
-
-const char* groupName(OptionGroup g)
-{
-    switch (g) {
-    case OptionGroup::optScenario:
-        return "optScenario";
-    case OptionGroup::optSkill:
-        return "optSkill";
-    default:
-        return "optName";
-    }
-}
-
-}  // namespace
-
 // As the window is created: design-time captions, everything enabled, only
 // optSkill(0) selected, Label1 hidden, no picture, no check marks.
 TestBoard::TestBoard()

@@ -26,6 +26,20 @@
 
 namespace quorvane::testing {
 
+// The design name of an option group, as in "optName(3)".
+inline const char* groupName(OptionGroup g)
+{
+    switch (g) {
+    case OptionGroup::optScenario:
+        return "optScenario";
+    case OptionGroup::optSkill:
+        return "optSkill";
+    case OptionGroup::optName:
+        break;
+    }
+    return "optName";
+}
+
 struct PictureRef {
     Scenario list;  // Tarot for ImageList1(0), SunSigns for ImageList1(1)
     int number;     // 1 to 12

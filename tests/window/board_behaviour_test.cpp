@@ -17,19 +17,6 @@
 namespace quorvane::testing {
 namespace {
 
-const char* groupName(OptionGroup g)
-{
-    switch (g) {
-    case OptionGroup::optScenario:
-        return "optScenario";
-    case OptionGroup::optSkill:
-        return "optSkill";
-    case OptionGroup::optName:
-        break;
-    }
-    return "optName";
-}
-
 const char* markName(MenuMark m)
 {
     static const char* const names[] = {"mnuTarot", "mnuSunsigns", "mnuNumbers", "mnuSkill0", "mnuSkill1", "mnuSkill2"};
