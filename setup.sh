@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Quorvane on a Debian machine: installs what is missing, then
-#   ./setup.sh test   builds and runs every test (also a sanitizer build of the engine)
+#   ./setup.sh test   builds and runs every test, again under the sanitizers, and
+#                     the engine alone without Qt
 #   ./setup.sh run    builds and starts the game
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -47,13 +48,22 @@ configure_and_build() {
 }
 
 run_tests() {
+  # 1. The program and every test.
   configure_and_build build -DQUORVANE_GUI=ON -DQUORVANE_SANITIZE=OFF
   ctest --test-dir build --output-on-failure -j "$JOBS"
 
-  # AddressSanitizer and UndefinedBehaviorSanitizer over the engine and its tests.
-  configure_and_build build-sanitize -DQUORVANE_GUI=OFF -DQUORVANE_SANITIZE=ON
+  # 2. AddressSanitizer and UndefinedBehaviorSanitizer over the engine and the
+  #    whole window, the 20,000-action random play included. LeakSanitizer
+  #    reads its suppressions (platform libraries only) from the test
+  #    properties. The package is made from the normal build only.
+  configure_and_build build-sanitize -DQUORVANE_GUI=ON -DQUORVANE_SANITIZE=ON
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS" -LE release
+
+  # 3. The engine alone, without Qt: it must build and pass on its own (its
+  #    statistical runs already ran twice above).
+  configure_and_build build-engine -DQUORVANE_GUI=OFF -DQUORVANE_SANITIZE=OFF
+  ctest --test-dir build-engine --output-on-failure -j "$JOBS" -LE statistics
   echo "All tests passed."
 }
 
