@@ -1,17 +1,14 @@
-// GoogleTest over a QApplication, set up as the program sets up its own.
+// GoogleTest over a QApplication, set up by the program's own set-up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 
-#include "ui/fonts.h"
+#include "ui/application.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    quorvane::fonts::install();
+    quorvane::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
