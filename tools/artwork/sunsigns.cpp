@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int K = 3;
+// Drawn at three times the output size, then reduced: smooth edges.
+constexpr int kSupersample = 3;
 const QPointF kCentre(71, 125);
 const double kRaySoftness = 0.8;  // blur radius of the ray edges, in picture pixels
 
@@ -56,7 +57,7 @@ std::vector<Sign> signs() {
     };
 }
 
-QImage emblemMask(const IconSet& icons, const Sign& s, QSize canvas) {
+QImage emblemMask(const IconSet& icons, const Sign& s, QSize canvas, int K) {
     QImage m = mask::blank(canvas);
     for (const auto& l : s.layers) {
         QTransform t;
@@ -78,7 +79,7 @@ QImage emblemMask(const IconSet& icons, const Sign& s, QSize canvas) {
             ip.drawImage(0, 0, keep);
         }
         // A dark seam where a layer overlaps the ones below keeps both readable.
-        m = mask::subtract(m, mask::dilate(ink, K + 1));
+        m = mask::subtract(m, mask::dilate(ink, 4 * K / 3));
         m = l.cut ? mask::subtract(m, ink) : mask::unite(m, ink);
     }
     if (s.extra) {
@@ -90,7 +91,9 @@ QImage emblemMask(const IconSet& icons, const Sign& s, QSize canvas) {
     return m;
 }
 
-QImage drawSign(const IconSet& icons, const Sign& s) {
+// `scale` 1 gives the 142 x 250 picture, 2 the 284 x 500 one for dense screens.
+QImage drawSign(const IconSet& icons, const Sign& s, int scale) {
+    const int K = kSupersample * scale;
     const QSize canvas(kPictureWidth * K, kPictureHeight * K);
     QImage img(canvas, QImage::Format_RGB32);
     QPainter p(&img);
@@ -137,12 +140,13 @@ QImage drawSign(const IconSet& icons, const Sign& s) {
     p.setBrush(core);
     p.drawEllipse(kCentre, 70, 70);
 
-    const QImage m = emblemMask(icons, s, canvas);
+    const QImage m = emblemMask(icons, s, canvas, K);
     // Relief: a soft shadow, a dark edge down-right, a light edge up-left,
     // then the copper face.
     mask::paint(p, mask::shifted(mask::blur(m, 3 * K), 2 * K, 3 * K), QColor(0x0a, 0x04, 0x00), 0.7);
-    mask::paint(p, mask::shifted(m, 2 * K / 2 + 1, 2 * K / 2 + 1), QColor(0x2a, 0x10, 0x04));
-    mask::paint(p, mask::shifted(m, -K / 2 - 1, -K / 2 - 1), QColor(0xff, 0xe6, 0xc0));
+    const int dark = 4 * scale, light = 2 * scale;
+    mask::paint(p, mask::shifted(m, dark, dark), QColor(0x2a, 0x10, 0x04));
+    mask::paint(p, mask::shifted(m, -light, -light), QColor(0xff, 0xe6, 0xc0));
     QLinearGradient copper(QPointF(0, 50 * K), QPointF(0, 200 * K));
     copper.setColorAt(0, QColor(0xf6, 0xc4, 0x8a));
     copper.setColorAt(0.35, QColor(0xd8, 0x84, 0x44));
@@ -150,15 +154,15 @@ QImage drawSign(const IconSet& icons, const Sign& s) {
     copper.setColorAt(1, QColor(0xc8, 0x74, 0x3c));
     mask::paint(p, m, copper);
     p.end();
-    return img.scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return img.scaled(kPictureWidth * scale, kPictureHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
 
-std::vector<Picture> drawSunSigns(const IconSet& icons) {
+std::vector<Picture> drawSunSigns(const IconSet& icons, int scale) {
     std::vector<Picture> out;
     for (const auto& s : signs())
-        out.push_back({s.caption, drawSign(icons, s)});
+        out.push_back({s.caption, drawSign(icons, s, scale)});
     return out;
 }
