@@ -109,7 +109,8 @@ QImage contactSheet(const QString& root, const QStringList& captions, int zoom) 
     }
     f.setBold(true);
     p.setFont(f);
-    p.drawText(pad, y + 16, "Application icon (32 x 32, 8 bits; 16 x 16, 4 bits) and link pointer (32 x 32, 1 bit and mask), real size and 4x");
+    p.drawText(pad, y + 16, "Application icon (32 x 32, 8 bits; 16 x 16, 4 bits; 64 x 64 for dense screens) and link pointer "
+                            "(32 x 32, 1 bit and mask; 64 x 64), real size and enlarged");
     y += 28;
     int x = pad;
     auto show = [&](const QImage& img, int scale) {
@@ -125,9 +126,15 @@ QImage contactSheet(const QString& root, const QStringList& captions, int zoom) 
         show(img, 1);
         show(img, 4);
     }
+    const QImage app64(root + "/assets/icons/quorvane-64.png");
+    show(app64, 1);
+    show(app64, 2);
     const QImage link(root + "/assets/icons/link.ico");
     show(link, 1);
     show(link, 4);
+    const QImage link64(root + "/assets/icons/link@2x.png");
+    show(link64, 1);
+    show(link64, 2);
     p.end();
     return sheet;
 }
