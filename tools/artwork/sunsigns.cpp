@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QtMath>
 #include <functional>
@@ -106,30 +107,114 @@ void bullHead(QPainter& p) {
     p.drawPath(ring);
 }
 
-// Water pouring from the jug's mouth: two wavy streams falling past the
-// fingertips.
-void pouringWater(QPainter& p) {
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 2; ++i) {
-        QPainterPath stream;
-        // Out of the mouth in an arc, then falling in waves.
-        const double x0 = 119 + i * 7, y0 = 102 + i * 2;
-        stream.moveTo(110, 84 + i * 4);
-        stream.quadTo(x0 - 2, 84 + i * 4, x0, y0);
-        for (int k = 0; k < 4; ++k) {
-            const double y = y0 + 24 * (k + 1);
-            stream.quadTo(x0 + 4 + 4 * (k % 2 ? -1 : 1), y - 11, x0 + 4, y);
-        }
-        clearLine(p, stream, 7.5);
-        p.setPen(QPen(Qt::black, 3.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(stream);
+// Aquarius: a jug standing in an open palm, tipped to the right; water runs
+// off its spout in a stream that thins as it falls and breaks into drops
+// above a splash.
+const QRectF kJugBox(27, 52, 80, 80);
+const double kJugTilt = 45;  // degrees, clockwise
+const QRectF kPalmBox(5, 86, 100, 100);
+const QRectF kSplashBox(90, 156, 46, 46);
+const QRectF kSplashKeep(0, 80, 512, 432);  // the crown and ripples, not the drop above them
+
+// The jug layer's placement in picture pixels (as emblemMask places it): the
+// icon mirrored so the handle is on the left, tipped so the mouth comes to
+// the right.
+QTransform jugPlacement() {
+    QTransform t;
+    t.translate(kJugBox.center().x(), kJugBox.center().y());
+    t.rotate(kJugTilt);
+    t.scale(-kJugBox.width() / 512.0, kJugBox.height() / 512.0);
+    t.translate(-256, -256);
+    return t;
+}
+
+QPointF bezier(const QPointF (&c)[4], double t) {
+    const double u = 1 - t;
+    return u * u * u * c[0] + 3 * u * u * t * c[1] + 3 * u * t * t * c[2] + t * t * t * c[3];
+}
+
+// A band along the cubic curve `c`, `width(t)` wide at curve parameter t.
+QPainterPath band(const QPointF (&c)[4], const std::function<double(double)>& width) {
+    const int n = 64;
+    std::vector<QPointF> left, right;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        QPointF d = bezier(c, qMin(1.0, t + 0.005)) - bezier(c, qMax(0.0, t - 0.005));
+        d /= qSqrt(QPointF::dotProduct(d, d));
+        const QPointF normal(-d.y(), d.x());
+        left.push_back(bezier(c, t) + normal * width(t) / 2);
+        right.push_back(bezier(c, t) - normal * width(t) / 2);
     }
+    QPainterPath path(left.front());
+    for (size_t i = 1; i < left.size(); ++i)
+        path.lineTo(left[i]);
+    for (size_t i = right.size(); i-- > 0;)
+        path.lineTo(right[i]);
+    path.closeSubpath();
+    return path;
+}
+
+// A falling drop: pointed at `tip`, round end down.
+QPainterPath drop(QPointF tip, double radius) {
+    QPainterPath d(tip);
+    const QPointF c = tip + QPointF(0, 2.2 * radius);
+    d.cubicTo(tip + QPointF(radius * 0.3, radius * 0.9), c + QPointF(radius, -radius * 0.6), c + QPointF(radius, 0));
+    d.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 0, -180);
+    d.cubicTo(c + QPointF(-radius, -radius * 0.6), tip + QPointF(-radius * 0.3, radius * 0.9), tip);
+    d.closeSubpath();
+    return d;
+}
+
+void pouringWater(QPainter& p) {
+    const QTransform jug = jugPlacement();
+    // In icon units: a pinched spout on the rim, opposite the handle, and the
+    // gap between the icon's rim and neck filled so the mouth is one piece.
+    QPainterPath mouth;
+    mouth.moveTo(236, 55);
+    mouth.lineTo(172, 40);
+    mouth.quadTo(164, 44, 170, 52);
+    mouth.lineTo(209, 96);
+    mouth.lineTo(226, 80);
+    mouth.closeSubpath();
+    mouth.addPolygon(QPolygonF({{190, 70}, {296, 70}, {279, 96}, {207, 96}}));
+    mouth.closeSubpath();
+
+    // The stream runs off the spout's tip, its upper edge level with it,
+    // bends down under its own weight and thins as it falls; just above the
+    // splash it breaks into a drop. A seam parts it from the hand, but not
+    // from the spout it runs out of.
+    const QPointF tip = jug.map(QPointF(168, 42));
+    QPointF out = tip - jug.map(QPointF(209, 96));
+    out /= qSqrt(QPointF::dotProduct(out, out));
+    const auto width = [](double t) { return 8.5 - 5.5 * t; };
+    const QPointF lip = tip + QPointF(-out.y(), out.x()) * width(0) / 2;
+    const QPointF land = kSplashBox.topLeft() + QPointF(248, 210) * kSplashBox.width() / 512;
+    const QPointF c[4] = {lip, lip + out * 8, QPointF(land.x(), lip.y() + 22), land};
+    const double breakY = land.y() - 24;
+    QPainterPath above, end, awayFromSpout, atSpout;
+    above.addRect(QRectF(0, 0, kPictureWidth, breakY));
+    end.addEllipse(QPointF(land.x(), breakY), 1.8, 2.2);
+    const QPainterPath stream = band(c, width).intersected(above).united(end);
+    awayFromSpout.addRect(QRectF(0, 0, kPictureWidth, kPictureHeight));
+    atSpout.addEllipse(tip, 6, 6);
+    p.save();
+    p.setClipPath(awayFromSpout.subtracted(atSpout));
+    clearLine(p, stream, 3);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(jug.map(mouth));
+    p.drawPath(stream);
+    // The drop about to land, and two the splash has scattered.
+    p.drawPath(drop(QPointF(land.x(), breakY + 6), 2.0));
+    p.drawPath(drop(land + QPointF(13, -13), 1.7));
+    p.drawPath(drop(land + QPointF(-12, -20), 1.9));
 }
 
 std::vector<Sign> signs() {
     return {
-        {"Aquarius", {{"jug", QRectF(24, 54, 96, 96), 72, true},
-                      {"open-palm", QRectF(4, 84, 110, 110)}}, pouringWater},
+        {"Aquarius", {{"open-palm", kPalmBox}, {"jug", kJugBox, kJugTilt, true},
+                      {"droplet-splash", kSplashBox, 0, false, kSplashKeep}}, pouringWater},
         {"Aries", {{"ram-profile", QRectF(4, 58, 136, 136)}}},
         {"Cancer", {{"sad-crab", QRectF(2, 58, 138, 138), 0, false, QRectF(0, 0, 512, 512), false, true}}},
         {"Capricorn", {{"goat", QRectF(4, 58, 136, 136)}},
