@@ -52,7 +52,10 @@ check_file() { # path pattern
   if [ ! -s "$1" ]; then fail "missing or empty: ${1#$root}"; return; fi
   file -b "$1" | grep -Eq "$2" && ok "${1#$root}" || fail "${1#$root} is $(file -b "$1"), expected /$2/"
 }
-check_file "$usr/bin/quorvane" 'ELF 64-bit .*executable'
+# Debian puts games in /usr/games; a copy in /usr/bin as well would be found
+# first on most PATHs.
+check_file "$usr/games/quorvane" 'ELF 64-bit .*executable'
+[ ! -e "$usr/bin/quorvane" ] && ok "nothing in usr/bin" || fail "usr/bin/quorvane is packaged too"
 check_file "$desktop" 'text'
 check_file "$metainfo" 'XML'
 check_file "$usr/share/icons/hicolor/16x16/apps/quorvane.png" 'PNG image data, 16 x 16'
@@ -60,14 +63,14 @@ check_file "$usr/share/icons/hicolor/32x32/apps/quorvane.png" 'PNG image data, 3
 check_file "$usr/share/doc/quorvane/CREDITS.md" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-LiberationSans.txt" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-DejaVuSans.txt" 'text'
-[ -x "$usr/bin/quorvane" ] && ok "program is executable" || fail "usr/bin/quorvane is not executable"
+[ -x "$usr/games/quorvane" ] && ok "program is executable" || fail "usr/games/quorvane is not executable"
 
 # The desktop entry must start the packaged program and name its icon, and
 # the metainfo must point at that entry and carry the package's version.
 exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
-[ -n "$exec_cmd" ] && [ -x "$usr/bin/$exec_cmd" ] && ok "Exec=$exec_cmd is in usr/bin" ||
-  fail "Exec=$exec_cmd is not a program in usr/bin"
+[ -n "$exec_cmd" ] && [ -x "$usr/games/$exec_cmd" ] && ok "Exec=$exec_cmd is in usr/games" ||
+  fail "Exec=$exec_cmd is not a program in usr/games"
 [ -n "$icon" ] && [ -f "$usr/share/icons/hicolor/32x32/apps/$icon.png" ] && ok "Icon=$icon is in hicolor" ||
   fail "Icon=$icon is not in share/icons/hicolor"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" &&
@@ -78,22 +81,30 @@ grep -q "<release version=\"$version\"" "$metainfo" &&
 desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$metainfo" && ok "appstreamcli validate" || fail "appstreamcli validate"
 
-# cmake --install to a plain prefix gives the same tree as the package.
+# cmake --install under /usr (staged, as a distribution builds) gives the
+# package's tree; under any other prefix the same files, with the program in
+# bin/, which is on the PATH there.
+(cd "$usr" && find . -type f | sort) >"$work/deb.list"
+DESTDIR=$work/staged "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install --prefix /usr"; }
+(cd "$work/staged/usr" && find . -type f | sort) >"$work/staged.list"
+diff "$work/deb.list" "$work/staged.list" && ok "cmake --install --prefix /usr installs the package's files" ||
+  fail "cmake --install --prefix /usr and the package differ"
 "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "cmake --install --prefix"; }
-(cd "$usr" && find . -type f | sort) >"$work/deb.list"
+sed 's|^\./games/quorvane$|./bin/quorvane|' "$work/deb.list" | sort >"$work/expected.list"
 (cd "$work/prefix" && find . -type f | sort) >"$work/prefix.list"
-diff "$work/deb.list" "$work/prefix.list" && ok "cmake --install --prefix installs the package's files" ||
-  fail "cmake --install --prefix and the package differ"
+diff "$work/expected.list" "$work/prefix.list" && ok "cmake --install --prefix elsewhere puts the program in bin/" ||
+  fail "cmake --install --prefix elsewhere installs other files than the package, program in bin/"
 
 echo "== start the unpacked program"
-if ldd "$usr/bin/quorvane" | grep 'not found'; then fail "unresolved libraries"; fi
+if ldd "$usr/games/quorvane" | grep 'not found'; then fail "unresolved libraries"; fi
 # Run from an empty folder so that nothing from the source or build tree can
 # stand in for what the package lacks.
 mkdir "$work/run"
 mkdir -m 700 "$work/xdg"
 (cd "$work/run" && XDG_RUNTIME_DIR=$work/xdg xvfb-run -a -s "-screen 0 1024x768x24" \
-   sh "$here/start_and_close.sh" "$usr/bin/quorvane" "Quorvane v1.0") ||
+   sh "$here/start_and_close.sh" "$usr/games/quorvane" "Quorvane v1.0") ||
   fail "the unpacked program did not show its main window"
 
 if [ "$failures" -ne 0 ]; then
