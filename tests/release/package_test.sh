@@ -65,6 +65,16 @@ check_file "$usr/share/doc/quorvane/fonts/LICENSE-LiberationSans.txt" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-DejaVuSans.txt" 'text'
 [ -x "$usr/games/quorvane" ] && ok "program is executable" || fail "usr/games/quorvane is not executable"
 
+# Hardening as Debian builds its packages: relocations read-only and bound at
+# start, the checked forms of the C library's functions, and no compiler
+# version notes.
+program=$usr/games/quorvane
+readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' && ok "bound at start (BIND_NOW)" || fail "not linked with -z now"
+readelf -lW "$program" | grep -q 'GNU_RELRO' && ok "read-only relocations (GNU_RELRO)" || fail "not linked with -z relro"
+readelf -sW --dyn-syms "$program" | grep -q '__[a-z0-9_]*_chk@' && ok "fortified C library calls" ||
+  fail "no fortified C library call: built without _FORTIFY_SOURCE?"
+readelf -SW "$program" | grep -q ' \.comment ' && fail "the program keeps its .comment section" || ok "no .comment section"
+
 # The desktop entry must start the packaged program and name its icon, and
 # the metainfo must point at that entry and carry the package's version.
 exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
