@@ -63,7 +63,24 @@ check_file "$usr/share/icons/hicolor/32x32/apps/quorvane.png" 'PNG image data, 3
 check_file "$usr/share/doc/quorvane/CREDITS.md" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-LiberationSans.txt" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-DejaVuSans.txt" 'text'
+check_file "$usr/share/doc/quorvane/copyright" 'text'
+check_file "$usr/share/doc/quorvane/changelog.gz" 'gzip compressed data, max compression'
+check_file "$usr/share/man/man6/quorvane.6.gz" 'gzip compressed data, max compression'
 [ -x "$usr/games/quorvane" ] && ok "program is executable" || fail "usr/games/quorvane is not executable"
+
+# The changelog's newest entry is the packaged version, and the copyright
+# names the program's licence as the AppStream metadata does.
+changelog_version=$(gzip -dc "$usr/share/doc/quorvane/changelog.gz" | sed -n '1s/^quorvane (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] && ok "changelog's newest entry is $version" ||
+  fail "changelog's newest entry is '$changelog_version', the package is $version"
+program_licence=$(awk '/^Files: \*$/ { p = 1 } p && /^License:/ { print $2; exit }' "$usr/share/doc/quorvane/copyright")
+grep -q "<project_license>$program_licence</project_license>" "$metainfo" &&
+  ok "copyright and metainfo name the licence $program_licence" ||
+  fail "the copyright's licence for the program, '$program_licence', is not the metainfo's"
+
+# The manual page renders without a warning from man or groff.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man6/quorvane.6.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] && ok "man -l quorvane.6.gz" || fail "man -l quorvane.6.gz: $man_warnings"
 
 # Hardening as Debian builds its packages: relocations read-only and bound at
 # start, the checked forms of the C library's functions, and no compiler
