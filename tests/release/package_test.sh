@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from a build tree, unpacks it into a temporary
-# folder, checks what it carries and starts the unpacked program.
+# folder, checks what it carries, has lintian check it and starts the
+# unpacked program.
 # usage: package_test.sh CPACK CMAKE BUILD_DIR
 set -eu
 cpack=$1 cmake=$2 build=$3
@@ -91,6 +92,17 @@ readelf -lW "$program" | grep -q 'GNU_RELRO' && ok "read-only relocations (GNU_R
 readelf -sW --dyn-syms "$program" | grep -q '__[a-z0-9_]*_chk@' && ok "fortified C library calls" ||
   fail "no fortified C library call: built without _FORTIFY_SOURCE?"
 readelf -SW "$program" | grep -q ' \.comment ' && fail "the program keeps its .comment section" || ok "no .comment section"
+
+# lintian, Debian's own checker: no error and no warning. Pedantic and
+# informational notes are printed for the log only.
+lintian_log=$work/lintian.log
+lintian_status=0
+lintian --fail-on error,warning --info --pedantic --display-experimental "$deb" >"$lintian_log" 2>&1 ||
+  lintian_status=$?
+cat "$lintian_log"
+if grep -q '^[EW]: ' "$lintian_log"; then fail "lintian reports errors or warnings"
+elif [ "$lintian_status" -ne 0 ]; then fail "lintian ended with status $lintian_status"
+else ok "lintian: no errors, no warnings"; fi
 
 # The desktop entry must start the packaged program and name its icon, and
 # the metainfo must point at that entry and carry the package's version.
