@@ -13,7 +13,7 @@ PACKAGES=(
   xvfb xauth
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
-  dpkg-dev file xdotool
+  dpkg-dev file xdotool man-db lintian
   valgrind
 )
 

@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <cstring>
+
 #include "ui/fonts.h"
 
 namespace quorvane {
@@ -59,13 +61,33 @@ public:
 
 }  // namespace
 
-void setUpApplication()
+QString styleFromCommandLine(int argc, const char* const* argv)
+{
+    // The same reading as QApplication's own.
+    QString style;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg == nullptr || arg[0] != '-')
+            continue;
+        if (arg[1] == '-')
+            ++arg;
+        if (std::strncmp(arg, "-style=", 7) == 0)
+            style = QString::fromLocal8Bit(arg + 7);
+        else if (std::strcmp(arg, "-style") == 0 && i + 1 < argc)
+            style = QString::fromLocal8Bit(argv[++i]);
+    }
+    return style;
+}
+
+void setUpApplication(const QString& commandLineStyle)
 {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     // The classic look the layout was drawn for: frames with their caption
-    // in the top edge, grey button faces.
-    QApplication::setStyle(new ClassicStyle);
+    // in the top edge, grey button faces. A style the user names on the
+    // command line wins, if the toolkit has it.
+    if (commandLineStyle.isEmpty() || !QStyleFactory::keys().contains(commandLineStyle, Qt::CaseInsensitive))
+        QApplication::setStyle(new ClassicStyle);
     fonts::install();
     // Message boxes and menus then read in the same face as the windows.
     QApplication::setFont(fonts::sansSerif(8.25));

@@ -14,8 +14,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The program reads no options of its own; the toolkit's work, and its
+    // -style replaces the classic style.
+    const QString style = quorvane::styleFromCommandLine(argc, argv);
     QApplication app(argc, argv);
-    quorvane::setUpApplication();
+    quorvane::setUpApplication(style);
 
     quorvane::Module1 module1;
     quorvane::MtRandom random;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from a build tree, unpacks it into a temporary
-# folder, checks what it carries and starts the unpacked program.
+# folder, checks what it carries, has lintian check it and starts the
+# unpacked program.
 # usage: package_test.sh CPACK CMAKE BUILD_DIR
 set -eu
 cpack=$1 cmake=$2 build=$3
@@ -52,7 +53,10 @@ check_file() { # path pattern
   if [ ! -s "$1" ]; then fail "missing or empty: ${1#$root}"; return; fi
   file -b "$1" | grep -Eq "$2" && ok "${1#$root}" || fail "${1#$root} is $(file -b "$1"), expected /$2/"
 }
-check_file "$usr/bin/quorvane" 'ELF 64-bit .*executable'
+# Debian puts games in /usr/games; a copy in /usr/bin as well would be found
+# first on most PATHs.
+check_file "$usr/games/quorvane" 'ELF 64-bit .*executable'
+[ ! -e "$usr/bin/quorvane" ] && ok "nothing in usr/bin" || fail "usr/bin/quorvane is packaged too"
 check_file "$desktop" 'text'
 check_file "$metainfo" 'XML'
 for size in 16 32 48 64 128 256; do
@@ -62,14 +66,52 @@ check_file "$usr/share/icons/hicolor/scalable/apps/quorvane.svg" 'SVG Scalable V
 check_file "$usr/share/doc/quorvane/CREDITS.md" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-LiberationSans.txt" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-DejaVuSans.txt" 'text'
-[ -x "$usr/bin/quorvane" ] && ok "program is executable" || fail "usr/bin/quorvane is not executable"
+check_file "$usr/share/doc/quorvane/copyright" 'text'
+check_file "$usr/share/doc/quorvane/changelog.gz" 'gzip compressed data, max compression'
+check_file "$usr/share/man/man6/quorvane.6.gz" 'gzip compressed data, max compression'
+[ -x "$usr/games/quorvane" ] && ok "program is executable" || fail "usr/games/quorvane is not executable"
+
+# The changelog's newest entry is the packaged version, and the copyright
+# names the program's licence as the AppStream metadata does.
+changelog_version=$(gzip -dc "$usr/share/doc/quorvane/changelog.gz" | sed -n '1s/^quorvane (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] && ok "changelog's newest entry is $version" ||
+  fail "changelog's newest entry is '$changelog_version', the package is $version"
+program_licence=$(awk '/^Files: \*$/ { p = 1 } p && /^License:/ { print $2; exit }' "$usr/share/doc/quorvane/copyright")
+grep -q "<project_license>$program_licence</project_license>" "$metainfo" &&
+  ok "copyright and metainfo name the licence $program_licence" ||
+  fail "the copyright's licence for the program, '$program_licence', is not the metainfo's"
+
+# The manual page renders without a warning from man or groff.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man6/quorvane.6.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] && ok "man -l quorvane.6.gz" || fail "man -l quorvane.6.gz: $man_warnings"
+
+# Hardening as Debian builds its packages: relocations read-only and bound at
+# start, the checked forms of the C library's functions, and no compiler
+# version notes.
+program=$usr/games/quorvane
+readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' && ok "bound at start (BIND_NOW)" || fail "not linked with -z now"
+readelf -lW "$program" | grep -q 'GNU_RELRO' && ok "read-only relocations (GNU_RELRO)" || fail "not linked with -z relro"
+readelf -sW --dyn-syms "$program" | grep -q '__[a-z0-9_]*_chk@' && ok "fortified C library calls" ||
+  fail "no fortified C library call: built without _FORTIFY_SOURCE?"
+readelf -SW "$program" | grep -q ' \.comment ' && fail "the program keeps its .comment section" || ok "no .comment section"
+
+# lintian, Debian's own checker: no error and no warning. Pedantic and
+# informational notes are printed for the log only.
+lintian_log=$work/lintian.log
+lintian_status=0
+lintian --fail-on error,warning --info --pedantic --display-experimental "$deb" >"$lintian_log" 2>&1 ||
+  lintian_status=$?
+cat "$lintian_log"
+if grep -q '^[EW]: ' "$lintian_log"; then fail "lintian reports errors or warnings"
+elif [ "$lintian_status" -ne 0 ]; then fail "lintian ended with status $lintian_status"
+else ok "lintian: no errors, no warnings"; fi
 
 # The desktop entry must start the packaged program and name its icon, and
 # the metainfo must point at that entry and carry the package's version.
 exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
-[ -n "$exec_cmd" ] && [ -x "$usr/bin/$exec_cmd" ] && ok "Exec=$exec_cmd is in usr/bin" ||
-  fail "Exec=$exec_cmd is not a program in usr/bin"
+[ -n "$exec_cmd" ] && [ -x "$usr/games/$exec_cmd" ] && ok "Exec=$exec_cmd is in usr/games" ||
+  fail "Exec=$exec_cmd is not a program in usr/games"
 [ -n "$icon" ] && [ -f "$usr/share/icons/hicolor/32x32/apps/$icon.png" ] && ok "Icon=$icon is in hicolor" ||
   fail "Icon=$icon is not in share/icons/hicolor"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" &&
@@ -80,22 +122,30 @@ grep -q "<release version=\"$version\"" "$metainfo" &&
 desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$metainfo" && ok "appstreamcli validate" || fail "appstreamcli validate"
 
-# cmake --install to a plain prefix gives the same tree as the package.
+# cmake --install under /usr (staged, as a distribution builds) gives the
+# package's tree; under any other prefix the same files, with the program in
+# bin/, which is on the PATH there.
+(cd "$usr" && find . -type f | sort) >"$work/deb.list"
+DESTDIR=$work/staged "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install --prefix /usr"; }
+(cd "$work/staged/usr" && find . -type f | sort) >"$work/staged.list"
+diff "$work/deb.list" "$work/staged.list" && ok "cmake --install --prefix /usr installs the package's files" ||
+  fail "cmake --install --prefix /usr and the package differ"
 "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "cmake --install --prefix"; }
-(cd "$usr" && find . -type f | sort) >"$work/deb.list"
+sed 's|^\./games/quorvane$|./bin/quorvane|' "$work/deb.list" | sort >"$work/expected.list"
 (cd "$work/prefix" && find . -type f | sort) >"$work/prefix.list"
-diff "$work/deb.list" "$work/prefix.list" && ok "cmake --install --prefix installs the package's files" ||
-  fail "cmake --install --prefix and the package differ"
+diff "$work/expected.list" "$work/prefix.list" && ok "cmake --install --prefix elsewhere puts the program in bin/" ||
+  fail "cmake --install --prefix elsewhere installs other files than the package, program in bin/"
 
 echo "== start the unpacked program"
-if ldd "$usr/bin/quorvane" | grep 'not found'; then fail "unresolved libraries"; fi
+if ldd "$usr/games/quorvane" | grep 'not found'; then fail "unresolved libraries"; fi
 # Run from an empty folder so that nothing from the source or build tree can
 # stand in for what the package lacks.
 mkdir "$work/run"
 mkdir -m 700 "$work/xdg"
 (cd "$work/run" && XDG_RUNTIME_DIR=$work/xdg xvfb-run -a -s "-screen 0 1024x768x24" \
-   sh "$here/start_and_close.sh" "$usr/bin/quorvane" "Quorvane v1.0") ||
+   sh "$here/start_and_close.sh" "$usr/games/quorvane" "Quorvane v1.0") ||
   fail "the unpacked program did not show its main window"
 
 if [ "$failures" -ne 0 ]; then
