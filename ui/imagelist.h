@@ -42,9 +42,9 @@ private:
     ListImageCollection images_;
 };
 
-// Where picture `number` (1 to 12) of a list lives in the resources: its
-// pixels, decoded from the JPEG at build time (tools/picture-pack).
-/* list is Tarot or SunSigns */
-QString picturePath(Scenario list, int number);
+// Where the pictures live in the resources: one pack of their pixels,
+// decoded from the JPEGs at build time (tools/picture-pack), the twelve
+// Tarot pictures first, then the twelve Sun Sign pictures.
+QString picturePackPath();
 
 }  // namespace quorvane
