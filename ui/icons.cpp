@@ -1,29 +1,20 @@
 #include "ui/icons.h"
 
 #include <QImage>
-#include <QImageReader>
-#include <vector>
+
+#include "ui/imagepacks.h"
 
 namespace quorvane {
 
 namespace {
 
-const QString kAppIcon = QStringLiteral(":/icons/quorvane.ico");
-const QString kLinkIcon = QStringLiteral(":/icons/link.ico");
+// The images of the icon files, in the pack's order; see assets/CMakeLists.txt.
+enum Icon { App32, App16, Link32 };
 
-// Every image of an icon file; empty if the file is missing or unreadable.
-std::vector<QImage> readImages(const QString& path)
+const ResourcePack& icons()
 {
-    std::vector<QImage> images;
-    QImageReader reader(path);
-    if (!reader.canRead())
-        return images;
-    do {
-        QImage image = reader.read();
-        if (!image.isNull())
-            images.push_back(std::move(image));
-    } while (reader.jumpToNextImage());
-    return images;
+    static const ResourcePack pack(QStringLiteral(":/icons/icons.qvpk"));
+    return pack;
 }
 
 }  // namespace
@@ -31,28 +22,20 @@ std::vector<QImage> readImages(const QString& path)
 QIcon appIcon()
 {
     QIcon icon;
-    for (const QImage& image : readImages(kAppIcon))
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const QImage& image : {icons().image(App32), icons().image(App16)})
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
 QPixmap appIconPicture()
 {
-    for (const QImage& image : readImages(kAppIcon)) {
-        if (image.size() == QSize(32, 32))
-            return QPixmap::fromImage(image);
-    }
-    return {};
+    return QPixmap::fromImage(icons().image(App32));
 }
 
 QCursor linkCursor()
 {
-    // Five labels share the pointer: read the file once. A QImage needs no
-    // application object, so it may outlive it at exit.
-    static const QImage hand = [] {
-        const std::vector<QImage> images = readImages(kLinkIcon);
-        return images.empty() ? QImage() : images.front();
-    }();
+    const QImage hand = icons().image(Link32);
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
     // The icon file names no hot spot; the fingertip is at row 10, column 15.
