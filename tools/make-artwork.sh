@@ -1,8 +1,9 @@
 #!/bin/sh
 # Redraws every picture and icon under assets/ and docs/contact-sheet.png.
-# Needs cmake, a C++ compiler, qt6-base-dev, qt6-svg-dev, the fonts
-# fonts-urw-base35 and fonts-dejavu-core, and npm (with access to the npm
-# registry for the Game Icons set).
+# Needs cmake, a C++ compiler, qt6-base-dev, qt6-svg-dev, fonts-dejavu-core,
+# and npm (with access to the npm registry for the Game Icons set, which the
+# Sun Sign emblems are built from; the Tarot cards come from the scans in
+# tools/artwork/tarot/ and need no network).
 #
 #   tools/make-artwork.sh            # from anywhere inside the repository
 #

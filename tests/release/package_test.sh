@@ -55,8 +55,10 @@ check_file() { # path pattern
 check_file "$usr/bin/quorvane" 'ELF 64-bit .*executable'
 check_file "$desktop" 'text'
 check_file "$metainfo" 'XML'
-check_file "$usr/share/icons/hicolor/16x16/apps/quorvane.png" 'PNG image data, 16 x 16'
-check_file "$usr/share/icons/hicolor/32x32/apps/quorvane.png" 'PNG image data, 32 x 32'
+for size in 16 32 48 64 128 256; do
+  check_file "$usr/share/icons/hicolor/${size}x$size/apps/quorvane.png" "PNG image data, $size x $size"
+done
+check_file "$usr/share/icons/hicolor/scalable/apps/quorvane.svg" 'SVG Scalable Vector Graphics image'
 check_file "$usr/share/doc/quorvane/CREDITS.md" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-LiberationSans.txt" 'text'
 check_file "$usr/share/doc/quorvane/fonts/LICENSE-DejaVuSans.txt" 'text'

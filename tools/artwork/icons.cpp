@@ -6,11 +6,13 @@
 
 #include "scenes.h"
 
-QImage drawAppIcon32() {
-    QImage img(32, 32, QImage::Format_RGB32);
+QImage drawAppIcon(int size) {
+    QImage img(size, size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    // Laid out on the 32 x 32 grid; larger sizes are the same drawing scaled.
+    p.scale(size / 32.0, size / 32.0);
     // Olive frame with soft corners.
     p.setPen(QPen(QColor(0x80, 0x80, 0x00), 2.5));
     p.setBrush(Qt::NoBrush);
@@ -141,4 +143,56 @@ std::vector<int> linkPointerPixels() {
         if (px[i] == 0 && !outside[i])
             px[i] = 2;
     return px;
+}
+
+std::vector<int> linkPointerPixels2x() {
+    // The 32 x 32 hand doubled with the EPX rule (each pixel becomes four;
+    // a corner takes its two neighbours' value where they agree), which
+    // rounds the steps of the outline instead of showing them as blocks.
+    // Moved one column left so that the fingertip's top row is columns 30
+    // and 31 of row 20: the hot spot (15, 10) doubled lies on it.
+    const std::vector<int> px = linkPointerPixels();
+    auto at = [&px](int x, int y) { return (x < 0 || y < 0 || x >= 32 || y >= 32) ? 0 : px[y * 32 + x]; };
+    std::vector<int> out(64 * 64, 0);
+    auto put = [&out](int x, int y, int v) {
+        x -= 1;
+        if (x >= 0 && x < 64)
+            out[y * 64 + x] = v;
+    };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int p = at(x, y), a = at(x, y - 1), b = at(x + 1, y), c = at(x - 1, y), d = at(x, y + 1);
+            put(2 * x, 2 * y, (c == a && c != d && a != b) ? a : p);
+            put(2 * x + 1, 2 * y, (a == b && a != c && b != d) ? b : p);
+            put(2 * x, 2 * y + 1, (d == c && d != b && c != a) ? c : p);
+            put(2 * x + 1, 2 * y + 1, (b == d && b != a && d != c) ? d : p);
+        }
+    return out;
+}
+
+QByteArray appIconSvg() {
+    // The 32 x 32 drawing of drawAppIcon() as a scalable image.
+    return R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <title>Quorvane</title>
+  <defs>
+    <clipPath id="eye-clip"><path d="M5 17Q16 5 27 17Q16 28 5 17Z"/></clipPath>
+  </defs>
+  <rect width="32" height="32" fill="#ffffff"/>
+  <rect x="1.75" y="1.75" width="28.5" height="28.5" rx="5" ry="5" fill="none" stroke="#808000" stroke-width="2.5"/>
+  <path d="M5 17Q16 5 27 17Q16 28 5 17Z" fill="#ffffff" stroke="#000000" stroke-width="1.6" stroke-linejoin="bevel"/>
+  <g clip-path="url(#eye-clip)">
+    <circle cx="16" cy="17" r="5.2" fill="#8c8c8c" stroke="#000000" stroke-width="0.8"/>
+    <circle cx="16" cy="17" r="2.3" fill="#000000"/>
+    <circle cx="14.6" cy="15.6" r="1" fill="#ffffff"/>
+  </g>
+  <g stroke="#000000" stroke-width="1.3" stroke-linecap="round">
+    <line x1="9" y1="12.2" x2="7.5" y2="9.5"/>
+    <line x1="12.5" y1="10.4" x2="11.8" y2="7.4"/>
+    <line x1="16" y1="9.8" x2="16" y2="6.6"/>
+    <line x1="19.5" y1="10.4" x2="20.2" y2="7.4"/>
+    <line x1="23" y1="12.2" x2="24.5" y2="9.5"/>
+  </g>
+</svg>
+)svg";
 }

@@ -20,17 +20,19 @@
 
 namespace {
 
-// Decoding cost grows with the file size, and all 24 are decoded at start-up.
-constexpr int kJpegQuality = 72;
+// The emblems are smooth shapes and keep well at a modest quality; the card
+// scans' fine line work needs more.
+constexpr int kSunSignQuality = 72;
+constexpr int kTarotQuality = 90;
 
-void save(const QImage& img, const QString& path, int dotsPerInch) {
+void save(const QImage& img, const QString& path, int dotsPerInch, int quality) {
     QImage out = img.convertToFormat(QImage::Format_RGB32);
     out.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
     out.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
     QDir().mkpath(QFileInfo(path).path());
     QImageWriter w(path, "jpeg");
     // Baseline, 4:2:0, optimised Huffman tables: small files, cheap decodes.
-    w.setQuality(kJpegQuality);
+    w.setQuality(quality);
     w.setOptimizedWrite(true);
     w.setProgressiveScanWrite(false);
     if (!w.write(out))
@@ -107,7 +109,8 @@ QImage contactSheet(const QString& root, const QStringList& captions, int zoom) 
     }
     f.setBold(true);
     p.setFont(f);
-    p.drawText(pad, y + 16, "Application icon (32 x 32, 8 bits; 16 x 16, 4 bits) and link pointer (32 x 32, 1 bit and mask), real size and 4x");
+    p.drawText(pad, y + 16, "Application icon (32 x 32, 8 bits; 16 x 16, 4 bits; 64 x 64 for dense screens) and link pointer "
+                            "(32 x 32, 1 bit and mask; 64 x 64), real size and enlarged");
     y += 28;
     int x = pad;
     auto show = [&](const QImage& img, int scale) {
@@ -123,9 +126,15 @@ QImage contactSheet(const QString& root, const QStringList& captions, int zoom) 
         show(img, 1);
         show(img, 4);
     }
+    const QImage app64(root + "/assets/icons/quorvane-64.png");
+    show(app64, 1);
+    show(app64, 2);
     const QImage link(root + "/assets/icons/link.ico");
     show(link, 1);
     show(link, 4);
+    const QImage link64(root + "/assets/icons/link@2x.png");
+    show(link64, 1);
+    show(link64, 2);
     p.end();
     return sheet;
 }
@@ -169,31 +178,40 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_artwork ICONS_JSON REPO_DIR [--zoom FILE] [--pieces FILE]\n");
         return 2;
     }
-    // A stand-in face would change every card's lettering.
-    for (const char* family : {"P052", "DejaVu Sans"}) {
+    // A stand-in face would change the contact sheet's captions.
+    for (const char* family : {"DejaVu Sans"}) {
         const QString wanted = QString::fromLatin1(family);
         const QString found = QFontInfo(QFont(wanted)).family();  // may name a foundry: "P052 [urw]"
         if (found != wanted && !found.startsWith(wanted + QStringLiteral(" ["))) {
-            std::fprintf(stderr, "make_artwork: font %s missing (Debian: fonts-urw-base35, fonts-dejavu-core)\n", family);
+            std::fprintf(stderr, "make_artwork: font %s missing (Debian: fonts-dejavu-core)\n", family);
             return 1;
         }
     }
     try {
         const IconSet icons(args[1]);
         const QString root = args[2];
-        const auto tarot = drawTarot(icons);
-        const auto signs = drawSunSigns(icons);
         QStringList captions;
-        for (int i = 0; i < 12; ++i) {
-            save(tarot[i].image, QString("%1/assets/pictures/tarot/%2.jpg").arg(root).arg(i + 1, 2, 10, QChar('0')), 72);
-            captions << tarot[i].caption;
-        }
-        for (int i = 0; i < 12; ++i) {
-            save(signs[i].image, QString("%1/assets/pictures/sunsigns/%2.jpg").arg(root).arg(i + 1, 2, 10, QChar('0')), 200);
-            captions << signs[i].caption;
+        // Picture n is NN.jpg, its 2x artwork NN@2x.jpg; a 2x file declares
+        // twice the dots per inch, so both have one physical size.
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+            const auto tarot = drawTarot(root + "/tools/artwork/tarot", scale);
+            const auto signs = drawSunSigns(icons, scale);
+            for (int i = 0; i < 12; ++i) {
+                const QString n = QString("%1").arg(i + 1, 2, 10, QChar('0'));
+                save(tarot[i].image, root + "/assets/pictures/tarot/" + n + suffix + ".jpg", 72 * scale, kTarotQuality);
+                save(signs[i].image, root + "/assets/pictures/sunsigns/" + n + suffix + ".jpg", 200 * scale,
+                     kSunSignQuality);
+            }
+            if (scale == 1) {
+                for (const auto& t : tarot)
+                    captions << t.caption;
+                for (const auto& s : signs)
+                    captions << s.caption;
+            }
         }
 
-        const QImage app32 = fitPalette(drawAppIcon32(), 256);
+        const QImage app32 = fitPalette(drawAppIcon(32), 256);
         const QImage app16 = drawAppIcon16();
         const std::vector<IcoImage> appImages = {paletteImage(app32, 8), paletteImage(app16, 4, appIconPalette16())};
         writeFile(root + "/assets/icons/quorvane.ico", icoFile(appImages));
@@ -205,6 +223,10 @@ int main(int argc, char** argv) {
         writeFile(root + "/assets/windows/icongroup1.bin", groupIconDirectory(appImages, {30001, 30002}));
         app32.save(root + "/assets/icons/quorvane-32.png");
         app16.save(root + "/assets/icons/quorvane-16.png");
+        // The desktop icons, and the 64 x 64 window icon for dense screens.
+        for (int size : {48, 64, 128, 256})
+            drawAppIcon(size).save(QString("%1/assets/icons/quorvane-%2.png").arg(root).arg(size));
+        writeFile(root + "/assets/icons/quorvane.svg", appIconSvg());
 
         IcoImage link;
         link.size = 32;
@@ -215,6 +237,11 @@ int main(int argc, char** argv) {
             link.transparent.push_back(v == 0);
         }
         writeFile(root + "/assets/icons/link.ico", icoFile({link}));
+        QImage link2x(64, 64, QImage::Format_ARGB32);
+        const std::vector<int> hand2x = linkPointerPixels2x();
+        for (int i = 0; i < 64 * 64; ++i)
+            link2x.setPixel(i % 64, i / 64, hand2x[i] == 0 ? 0u : hand2x[i] == 1 ? 0xff000000u : 0xffffffffu);
+        link2x.save(root + "/assets/icons/link@2x.png");
 
         QDir().mkpath(root + "/docs");
         contactSheet(root, captions, 1).save(root + "/docs/contact-sheet.png");
