@@ -1,6 +1,7 @@
 #include "ui/imagelist.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include "ui/imagepacks.h"
 
@@ -16,6 +17,30 @@ const char* listName(Scenario list) {
 
 QString picturePackPath() {
     return QStringLiteral(":/pictures.qvpk");
+}
+
+QString sharpPicturePath(Scenario list, int number) {
+    return QStringLiteral(":/pictures/%1/%2@2x.jpg")
+        .arg(list == Scenario::Tarot ? QStringLiteral("tarot") : QStringLiteral("sunsigns"))
+        .arg(number, 2, 10, QLatin1Char('0'));
+}
+
+const QPixmap& ListImage::PictureFor(qreal devicePixelRatio) const {
+    if (devicePixelRatio <= 1)
+        return picture_;
+    // Decoded on first use, not at start-up: one picture takes well under a
+    // frame, all 24 would cost more than the rest of the start-up.
+    if (!sharpTried_) {
+        sharpTried_ = true;
+        QImageReader reader(sharpPicturePath(list_, number_), "jpeg");
+        reader.setAutoTransform(false);
+        QImage image = reader.read();
+        if (image.size() == picture_.size() * 2) {
+            sharp_ = QPixmap::fromImage(std::move(image));
+            sharp_.setDevicePixelRatio(2);
+        }
+    }
+    return sharp_.isNull() ? picture_ : sharp_;
 }
 
 const ListImage& ListImageCollection::Item(Integer number) const {
@@ -42,7 +67,7 @@ ImageList::ImageList(Scenario list, QObject* parent) : QObject(parent) {
         QImage image = pack.image(first + n - 1);
         if (image.isNull())
             qFatal("Picture %d of %s is damaged", n, listName(list));
-        images_.items_.emplace_back(QPixmap::fromImage(std::move(image)));
+        images_.items_.emplace_back(QPixmap::fromImage(std::move(image)), list, n);
     }
 }
 
