@@ -569,15 +569,20 @@ void Form1::clearPicture()
 void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Moved to a screen of another density, the box shows the picture made
-    // for it.
-    if (!followsScreen_ && windowHandle() != nullptr) {
-        followsScreen_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-            if (shownImage_ != nullptr)
-                Picture1_->setPixmap(shownImage_->PictureFor(Picture1_->devicePixelRatio()));
-        });
-    }
+    if (followsScreen_ || windowHandle() == nullptr)
+        return;
+    followsScreen_ = true;
+    // The picture made for the density of the screen the window opened on,
+    // and again after every move to another screen.
+    auto fitPicture = [this] {
+        if (shownImage_ == nullptr)
+            return;
+        const QPixmap& picture = shownImage_->PictureFor(Picture1_->devicePixelRatio());
+        if (picture.cacheKey() != Picture1_->pixmap().cacheKey())
+            Picture1_->setPixmap(picture);
+    };
+    connect(windowHandle(), &QWindow::screenChanged, this, fitPicture);
+    fitPicture();
 }
 
 void Form1::setMenuChecked(MenuMark entry, bool checked)

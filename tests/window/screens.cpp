@@ -46,5 +46,24 @@ TEST_F(ScreenChangeTest, ShowsThePictureMadeForTheScreen)
     EXPECT_EQ(box->geometry(), boxGeometry);
 }
 
+// Guards against keeping the picture chosen before the window existed, for
+// the primary screen, when the window opens on a screen of another density.
+TEST_F(ScreenChangeTest, OpensWithThePictureMadeForItsScreen)
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QScreen* other = screenOfRatio(primary->devicePixelRatio() == 1 ? 2 : 1);
+    ASSERT_NE(other, nullptr) << "run on two_screens.json";
+    random.push({0.0f, 0.0f, kStartTeaserDraw});
+    Form1 second(random, module, links, boxes, dialogs, ".");
+    second.move(other->geometry().topLeft() + QPoint(20, 20));
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_EQ(second.screen(), other);
+    auto* box = second.findChild<QLabel*>(QStringLiteral("Picture1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->pixmap().devicePixelRatio(), other->devicePixelRatio());
+    EXPECT_EQ(box->pixmap().deviceIndependentSize(), QSizeF(142, 250));
+}
+
 }  // namespace
 }  // namespace quorvane::testing
