@@ -26,11 +26,10 @@ const ResourcePack& sharpIcons()
     return pack;
 }
 
-// Some screen is of high density: window icons and pointers are then drawn
-// from twice as many pixels.
-bool highDensity()
+// The highest device pixel ratio of the screens; 1 without an application.
+qreal highestRatio()
 {
-    return qApp != nullptr && qApp->devicePixelRatio() > 1;
+    return qApp != nullptr ? qApp->devicePixelRatio() : 1;
 }
 
 }  // namespace
@@ -41,7 +40,9 @@ QIcon appIcon()
     for (const QImage& image : {icons().image(App32), icons().image(App16)})
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
-    if (highDensity()) {
+    // Icons are scaled to the size asked for: twice the pixels help at any
+    // ratio above 1.
+    if (highestRatio() > 1) {
         const QImage sharp = sharpIcons().image(App64);
         if (!sharp.isNull())
             icon.addPixmap(QPixmap::fromImage(sharp));
@@ -65,7 +66,9 @@ QPixmap appIconPicture(qreal devicePixelRatio)
 QCursor linkCursor()
 {
     // The icon file names no hot spot; the fingertip is at row 10, column 15.
-    if (highDensity()) {
+    // A pointer shows at its pixel size: the 64 x 64 hand from the ratio
+    // where it comes nearer the size asked for than the 32 x 32 one.
+    if (highestRatio() >= 1.5) {
         const QImage sharp = sharpIcons().image(Link64);
         if (!sharp.isNull())
             return QCursor(QPixmap::fromImage(sharp), 30, 20);

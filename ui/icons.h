@@ -16,8 +16,9 @@ QIcon appIcon();
 // size. Null if missing.
 QPixmap appIconPicture(qreal devicePixelRatio = 1);
 // Mouse pointer over the link labels: the 32 x 32 hand with its hot spot at
-// the fingertip (15, 10); on a high-density screen the 64 x 64 hand with the
-// hot spot at (30, 20). The standard pointing hand if the resource is missing.
+// the fingertip (15, 10); where a screen's device pixel ratio is 1.5 or more,
+// the 64 x 64 hand with the hot spot at (30, 20). The standard pointing hand
+// if the resource is missing.
 QCursor linkCursor();
 
 }  // namespace quorvane
