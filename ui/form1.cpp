@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QScreen>
+#include <QWindow>
 #include <vector>
 
 #include "engine/catalogue.h"
@@ -545,8 +547,9 @@ void Form1::setLabel1Visible(bool visible)
 
 void Form1::showPicture(Scenario list, Integer number)
 {
-    const QPixmap& picture = ImageList1_.at(static_cast<int>(list))->ListImages().Item(number).Picture();
-    // At a ratio above 1 the label draws a smoothly scaled copy itself.
+    shownImage_ = &ImageList1_.at(static_cast<int>(list))->ListImages().Item(number);
+    // On a high-density screen, the picture made from the 2x artwork.
+    const QPixmap& picture = shownImage_->PictureFor(Picture1_->devicePixelRatio());
     Picture1_->setPixmap(picture);
     // The box takes the picture's size plus its border, keeping its corner.
     Picture1_->resize(picture.deviceIndependentSize().toSize() + QSize(2, 2));
@@ -557,9 +560,29 @@ void Form1::showPicture(Scenario list, Integer number)
 
 void Form1::clearPicture()
 {
+    shownImage_ = nullptr;
     Picture1_->clear();
     pictureItem_.clear();
     updatePictureName();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (followsScreen_ || windowHandle() == nullptr)
+        return;
+    followsScreen_ = true;
+    // The picture made for the density of the screen the window opened on,
+    // and again after every move to another screen.
+    auto fitPicture = [this] {
+        if (shownImage_ == nullptr)
+            return;
+        const QPixmap& picture = shownImage_->PictureFor(Picture1_->devicePixelRatio());
+        if (picture.cacheKey() != Picture1_->pixmap().cacheKey())
+            Picture1_->setPixmap(picture);
+    };
+    connect(windowHandle(), &QWindow::screenChanged, this, fitPicture);
+    fitPicture();
 }
 
 void Form1::setMenuChecked(MenuMark entry, bool checked)

@@ -21,6 +21,7 @@ namespace quorvane {
 
 class Dialogs;
 class ImageList;
+class ListImage;
 class Links;
 class MessageBoxes;
 struct Module1;
@@ -51,6 +52,9 @@ public:
     void setMenuChecked(MenuMark entry, bool checked) override;
     void messageBox(const std::string& text, MessageIcon icon, const std::string& title) override;
     void showHint() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -124,6 +128,8 @@ private:
     // Counters, choices the last tool tip was made for.
     std::array<int, 3> tipFor_{-1, -1, -1};
     QString pictureItem_;  // caption of the picture shown, empty when clear
+    const ListImage* shownImage_ = nullptr;  // the list entry shown, null when clear
+    bool followsScreen_ = false;
 };
 
 }  // namespace quorvane

@@ -87,7 +87,7 @@ FrmAbout::FrmAbout(Links& links)
     // Windows' sunken 3-D border: two pixels on each side.
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picIcon->setPixmap(appIconPicture());
+    picIcon->setPixmap(appIconPicture(picIcon->devicePixelRatio()));
     picIcon->setGeometry(16, 16, 36, 36);
     // Tab reaches it; a label draws no focus mark.
     picIcon->setFocusPolicy(Qt::StrongFocus);

@@ -1,29 +1,35 @@
 #include "ui/icons.h"
 
+#include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <vector>
+
+#include "ui/imagepacks.h"
 
 namespace quorvane {
 
 namespace {
 
-const QString kAppIcon = QStringLiteral(":/icons/quorvane.ico");
-const QString kLinkIcon = QStringLiteral(":/icons/link.ico");
+// The images of the icon files, in the pack's order; see assets/CMakeLists.txt.
+enum Icon { App32, App16, Link32 };
+// Their 2x images, in a pack of their own that a ratio 1 screen never reads.
+enum SharpIcon { App64, Link64 };
 
-// Every image of an icon file; empty if the file is missing or unreadable.
-std::vector<QImage> readImages(const QString& path)
+const ResourcePack& icons()
 {
-    std::vector<QImage> images;
-    QImageReader reader(path);
-    if (!reader.canRead())
-        return images;
-    do {
-        QImage image = reader.read();
-        if (!image.isNull())
-            images.push_back(std::move(image));
-    } while (reader.jumpToNextImage());
-    return images;
+    static const ResourcePack pack(QStringLiteral(":/icons/icons.qvpk"));
+    return pack;
+}
+
+const ResourcePack& sharpIcons()
+{
+    static const ResourcePack pack(QStringLiteral(":/icons/icons@2x.qvpk"));
+    return pack;
+}
+
+// The highest device pixel ratio of the screens; 1 without an application.
+qreal highestRatio()
+{
+    return qApp != nullptr ? qApp->devicePixelRatio() : 1;
 }
 
 }  // namespace
@@ -31,31 +37,45 @@ std::vector<QImage> readImages(const QString& path)
 QIcon appIcon()
 {
     QIcon icon;
-    for (const QImage& image : readImages(kAppIcon))
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const QImage& image : {icons().image(App32), icons().image(App16)})
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    // Icons are scaled to the size asked for: twice the pixels help at any
+    // ratio above 1.
+    if (highestRatio() > 1) {
+        const QImage sharp = sharpIcons().image(App64);
+        if (!sharp.isNull())
+            icon.addPixmap(QPixmap::fromImage(sharp));
+    }
     return icon;
 }
 
-QPixmap appIconPicture()
+QPixmap appIconPicture(qreal devicePixelRatio)
 {
-    for (const QImage& image : readImages(kAppIcon)) {
-        if (image.size() == QSize(32, 32))
-            return QPixmap::fromImage(image);
+    if (devicePixelRatio > 1) {
+        const QImage sharp = sharpIcons().image(App64);
+        if (!sharp.isNull()) {
+            QPixmap picture = QPixmap::fromImage(sharp);
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
     }
-    return {};
+    return QPixmap::fromImage(icons().image(App32));
 }
 
 QCursor linkCursor()
 {
-    // Five labels share the pointer: read the file once. A QImage needs no
-    // application object, so it may outlive it at exit.
-    static const QImage hand = [] {
-        const std::vector<QImage> images = readImages(kLinkIcon);
-        return images.empty() ? QImage() : images.front();
-    }();
+    // The icon file names no hot spot; the fingertip is at row 10, column 15.
+    // A pointer shows at its pixel size: the 64 x 64 hand from the ratio
+    // where it comes nearer the size asked for than the 32 x 32 one.
+    if (highestRatio() >= 1.5) {
+        const QImage sharp = sharpIcons().image(Link64);
+        if (!sharp.isNull())
+            return QCursor(QPixmap::fromImage(sharp), 30, 20);
+    }
+    const QImage hand = icons().image(Link32);
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
-    // The icon file names no hot spot; the fingertip is at row 10, column 15.
     return QCursor(QPixmap::fromImage(hand), 15, 10);
 }
 

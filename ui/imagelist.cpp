@@ -1,10 +1,9 @@
 #include "ui/imagelist.h"
 
 #include <QImage>
-#include <QResource>
-#include <cstring>
+#include <QImageReader>
 
-#include "tools/picture-pack/packed_picture.h"
+#include "ui/imagepacks.h"
 
 namespace quorvane {
 
@@ -14,36 +13,34 @@ const char* listName(Scenario list) {
     return list == Scenario::Tarot ? "ImageList1(0)" : "ImageList1(1)";
 }
 
-// The pixmap shows the packed pixels where the resources hold them: no
-// decoding and, as the format is already the raster pixmap's, no copy.
-QPixmap packedPicture(const QString& path) {
-    const QResource resource(path);
-    PackedPictureHeader header;
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < qint64(sizeof header))
-        qFatal("Picture %s is missing from the resources", qPrintable(path));
-    const uchar* data = resource.data();
-    std::memcpy(&header, data, sizeof header);
-    if (header.magic != PackedPictureHeader::kMagic || header.bytesPerLine < header.width * 4 ||
-        resource.size() < qint64(sizeof header) + qint64(header.height) * header.bytesPerLine)
-        qFatal("Picture %s is damaged", qPrintable(path));
-
-    const uchar* pixels = data + sizeof header;
-    QImage image(pixels, int(header.width), int(header.height), int(header.bytesPerLine),
-                 QImage::Format_RGB32);
-    // Rows must be 32-bit aligned to be used in place; a compiler that lays
-    // the resource data out otherwise costs a copy, not a wrong picture.
-    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
-        image = image.copy();
-    return QPixmap::fromImage(std::move(image));
-}
-
 }  // namespace
 
-QString picturePath(Scenario list, int number) {
-    return QStringLiteral(":/pictures/%1/%2.rgb32")
+QString picturePackPath() {
+    return QStringLiteral(":/pictures.qvpk");
+}
+
+QString sharpPicturePath(Scenario list, int number) {
+    return QStringLiteral(":/pictures/%1/%2@2x.jpg")
         .arg(list == Scenario::Tarot ? QStringLiteral("tarot") : QStringLiteral("sunsigns"))
         .arg(number, 2, 10, QLatin1Char('0'));
+}
+
+const QPixmap& ListImage::PictureFor(qreal devicePixelRatio) const {
+    if (devicePixelRatio <= 1)
+        return picture_;
+    // Decoded on first use, not at start-up: one picture takes well under a
+    // frame, all 24 would cost more than the rest of the start-up.
+    if (!sharpTried_) {
+        sharpTried_ = true;
+        QImageReader reader(sharpPicturePath(list_, number_), "jpeg");
+        reader.setAutoTransform(false);
+        QImage image = reader.read();
+        if (image.size() == picture_.size() * 2) {
+            sharp_ = QPixmap::fromImage(std::move(image));
+            sharp_.setDevicePixelRatio(2);
+        }
+    }
+    return sharp_.isNull() ? picture_ : sharp_;
 }
 
 const ListImage& ListImageCollection::Item(Integer number) const {
@@ -58,9 +55,20 @@ Integer ListImageCollection::Count() const {
 ImageList::ImageList(Scenario list, QObject* parent) : QObject(parent) {
     setObjectName(QString::fromLatin1(listName(list)));
     // All twelve are ready here: a reveal or teaser only hands over a picture.
+    // The pixmaps show the packed pixels where the resources hold them: no
+    // decoding and, as the format is already the raster pixmap's, no copy.
+    const QString path = picturePackPath();
+    const ResourcePack pack(path);
+    const int first = list == Scenario::Tarot ? 0 : kItemCount;
+    if (pack.count() != 2 * kItemCount)
+        qFatal("Pictures %s are missing from the resources", qPrintable(path));
     images_.items_.reserve(kItemCount);
-    for (int n = 1; n <= kItemCount; ++n)
-        images_.items_.emplace_back(packedPicture(picturePath(list, n)));
+    for (int n = 1; n <= kItemCount; ++n) {
+        QImage image = pack.image(first + n - 1);
+        if (image.isNull())
+            qFatal("Picture %d of %s is damaged", n, listName(list));
+        images_.items_.emplace_back(QPixmap::fromImage(std::move(image)), list, n);
+    }
 }
 
 }  // namespace quorvane

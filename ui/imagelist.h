@@ -12,11 +12,21 @@ namespace quorvane {
 
 class ListImage {
 public:
-    explicit ListImage(QPixmap picture) : picture_(std::move(picture)) {}
+    ListImage(QPixmap picture, Scenario list, int number)
+        : picture_(std::move(picture)), list_(list), number_(number) {}
+    // The picture as stored: 142 x 250 pixels.
     const QPixmap& Picture() const { return picture_; }
+    // The picture to show on a screen of the given device pixel ratio. Above
+    // 1 it is made from the 2x artwork (284 x 500 pixels, ratio 2), decoded
+    // when first asked for and kept; at 1, or if that fails, Picture().
+    const QPixmap& PictureFor(qreal devicePixelRatio) const;
 
 private:
     QPixmap picture_;
+    Scenario list_;
+    int number_;
+    mutable QPixmap sharp_;
+    mutable bool sharpTried_ = false;
 };
 
 class ListImageCollection {
@@ -42,9 +52,13 @@ private:
     ListImageCollection images_;
 };
 
-// Where picture `number` (1 to 12) of a list lives in the resources: its
-// pixels, decoded from the JPEG at build time (tools/picture-pack).
+// Where the pictures live in the resources: one pack of their pixels,
+// decoded from the JPEGs at build time (tools/picture-pack), the twelve
+// Tarot pictures first, then the twelve Sun Sign pictures.
+QString picturePackPath();
+// Where the 2x artwork of picture `number` (1 to 12) of a list lives: a
+// JPEG, decoded only for a high-density screen.
 /* list is Tarot or SunSigns */
-QString picturePath(Scenario list, int number);
+QString sharpPicturePath(Scenario list, int number);
 
 }  // namespace quorvane

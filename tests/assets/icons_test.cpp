@@ -11,16 +11,26 @@
 
 namespace {
 
-QByteArray resource(const char* path) {
-    QFile f(QString::fromLatin1(path));
+// The committed icon files, from which the program's icons are made.
+const QString kAppIconFile = QStringLiteral(QUORVANE_ICONS_DIR "/quorvane.ico");
+const QString kLinkIconFile = QStringLiteral(QUORVANE_ICONS_DIR "/link.ico");
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Pixels compared whatever the pixel format.
+QImage argb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // Guards against an application icon with the wrong images: a 32 x 32
 // image in 256 colours and a 16 x 16 image in 16 colours, neither with a
-// transparent pixel, that Qt can read.
+// transparent pixel, that Qt can read, and carried in the program as Qt's
+// reader decodes them.
 TEST(ApplicationIcon, Holds32By32In256ColoursAnd16By16In16ColoursFullyOpaque) {
-    const QByteArray file = resource(":/icons/quorvane.ico");
+    const QByteArray file = fileBytes(kAppIconFile);
     const auto entries = readIcoFile(file);
     ASSERT_EQ(entries.size(), 2u);
     const struct { int size, bits, colours; } expected[2] = {{32, 8, 0}, {16, 4, 16}};
@@ -38,7 +48,7 @@ TEST(ApplicationIcon, Holds32By32In256ColoursAnd16By16In16ColoursFullyOpaque) {
                 ASSERT_FALSE(maskBit(e, x, y)) << "transparent at " << x << "," << y;
     }
 
-    QImageReader reader(":/icons/quorvane.ico");
+    QImageReader reader(kAppIconFile);
     ASSERT_EQ(reader.imageCount(), 2);
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(reader.jumpToImage(i));
@@ -50,18 +60,25 @@ TEST(ApplicationIcon, Holds32By32In256ColoursAnd16By16In16ColoursFullyOpaque) {
                 ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << x << "," << y;
     }
 
-    const QList<QSize> sizes = quorvane::appIcon().availableSizes();
+    // What the program carries: the very images Qt's reader makes of the file.
+    const QIcon icon = quorvane::appIcon();
+    const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QSize size(expected[i].size, expected[i].size);
+        EXPECT_EQ(argb(icon.pixmap(size).toImage()), argb(reader.read())) << size.width();
+    }
+    EXPECT_EQ(argb(quorvane::appIconPicture().toImage()), argb(QImage(kAppIconFile)));
 }
 
 // Guards against a 32 x 32 image that is mostly frame or ground: the eye
 // (grey iris, black pupil) must sit in the middle of a white ground inside
 // an olive frame.
 TEST(ApplicationIcon, ShowsAnEyeInAnOliveFrameOnWhite) {
-    QImageReader reader(":/icons/quorvane.ico");
-    ASSERT_TRUE(reader.jumpToImage(0));
-    const QImage image = reader.read();
+    const QImage image = quorvane::appIconPicture().toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
     const QColor pupil = image.pixelColor(16, 17);
     EXPECT_LT(pupil.lightness(), 40);
     const QColor iris = image.pixelColor(19, 19);
@@ -77,9 +94,10 @@ TEST(ApplicationIcon, ShowsAnEyeInAnOliveFrameOnWhite) {
 // Guards against a link pointer that strays outside the hand's cell, loses
 // its mask, or whose hot spot is not on the fingertip: one 32 x 32 1-bit
 // image; opaque pixels only in rows 10 to 31 and columns 10 to 26, the
-// fingertip at row 10, columns 15 and 16; a white hand with a black outline.
+// fingertip at row 10, columns 15 and 16; a white hand with a black outline;
+// the program's pointer is that image as Qt's reader decodes it.
 TEST(LinkPointer, IsAWhiteHandWithBlackOutlineInsideItsCell) {
-    const auto entries = readIcoFile(resource(":/icons/link.ico"));
+    const auto entries = readIcoFile(fileBytes(kLinkIconFile));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].width, 32);
     EXPECT_EQ(entries[0].height, 32);
@@ -87,7 +105,8 @@ TEST(LinkPointer, IsAWhiteHandWithBlackOutlineInsideItsCell) {
     EXPECT_EQ(entries[0].headerBitCount, 1);
     EXPECT_EQ(entries[0].colourCount, 2);
 
-    const QImage image = QImage(":/icons/link.ico").convertToFormat(QImage::Format_ARGB32);
+    const QImage image = argb(quorvane::linkCursor().pixmap().toImage());
+    EXPECT_EQ(image, argb(QImage(kLinkIconFile)));
     ASSERT_EQ(image.size(), QSize(32, 32));
     ASSERT_TRUE(image.hasAlphaChannel());
     auto opaque = [&](int x, int y) {

@@ -142,20 +142,21 @@ TEST(ImageListContents, EveryPictureIsDifferent) {
 
 // Guards against the start-up paying for the pictures again: packed pixels
 // that rcc compressed (unpacked at every start) or that the pixmap copies or
-// converts (3.4 MB more memory) instead of showing them where they lie.
+// converts (3.4 MB more memory) instead of showing them where they lie, and
+// against pictures scattered over separate resources.
 TEST(ImageListContents, ShowsThePackedPixelsInPlace) {
     for (Scenario list : {Scenario::Tarot, Scenario::SunSigns}) {
         const ImageList images(list, nullptr);
+        const QResource packed(quorvane::picturePackPath());
+        ASSERT_TRUE(packed.isValid());
+        EXPECT_EQ(packed.compressionAlgorithm(), QResource::NoCompression);
         for (int n = 1; n <= 12; ++n) {
-            SCOPED_TRACE(quorvane::picturePath(list, n).toStdString());
-            const QResource packed(quorvane::picturePath(list, n));
-            ASSERT_TRUE(packed.isValid());
-            EXPECT_EQ(packed.compressionAlgorithm(), QResource::NoCompression);
             const QImage shown =
                 images.ListImages().Item(static_cast<quorvane::Integer>(n)).Picture().toImage();
             const uchar* pixels = shown.constBits();
-            EXPECT_GE(pixels, packed.data());
-            EXPECT_LE(pixels + shown.sizeInBytes(), packed.data() + packed.size());
+            EXPECT_GE(pixels, packed.data()) << images.objectName().toStdString() << " picture " << n;
+            EXPECT_LE(pixels + shown.sizeInBytes(), packed.data() + packed.size())
+                << images.objectName().toStdString() << " picture " << n;
         }
     }
 }

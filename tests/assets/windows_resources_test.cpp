@@ -100,7 +100,7 @@ TEST_F(WindowsResources, ScriptCompiles) {
 // is numbered otherwise: icon group 1 holds images 30001 (32 x 32, 8 bits)
 // and 30002 (16 x 16, 4 bits), the very images of the application icon.
 TEST_F(WindowsResources, IconGroupOneHoldsTheApplicationIconAs30001And30002) {
-    QFile ico(":/icons/quorvane.ico");
+    QFile ico(QStringLiteral(QUORVANE_ICONS_DIR "/quorvane.ico"));
     ASSERT_TRUE(ico.open(QIODevice::ReadOnly));
     const auto images = readIcoFile(ico.readAll());
     ASSERT_EQ(images.size(), 2u);

@@ -39,6 +39,36 @@ medians=$(python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]
 bare_s=${medians% *}
 game_s=${medians#* }
 
+# ---- Device pixel ratio 2 (QT_SCALE_FACTOR=2) -----------------------------
+# The same start-up on a high-density screen, where the window shows its
+# teaser from the 2x artwork, decoded when first shown. Reported, not
+# limited; "first 2x picture" is the game's time in ListImage::PictureFor,
+# the JPEG reader's loading included.
+ratio2() (
+    export QT_SCALE_FACTOR=2
+    bare_ir=$(instructions "$bin/bench_bare_window")
+    game_ir=$(instructions "$bin/bench_game_startup")
+    decode_ir=$(callgrind_annotate --inclusive=yes "$out/cg.out" 2>/dev/null |
+        sed -n 's/^ *\([0-9,]*\) .*ListImage::PictureFor.*/\1/p' | head -n 1 | tr -d ,)
+    hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/time2.json" \
+        "$bin/bench_bare_window" "$bin/bench_game_startup" >/dev/null 2>&1
+    bare_kib=$(peak_kib "$bin/bench_bare_window")
+    game_kib=$(peak_kib "$bin/bench_game_startup")
+    python3 - "$out/time2.json" "$bare_ir" "$game_ir" "${decode_ir:-0}" "$bare_kib" "$game_kib" <<'PY'
+import json, sys
+times = [r["median"] for r in json.load(open(sys.argv[1]))["results"]]
+bare_ir, game_ir, decode_ir, bare_kib, game_kib = map(int, sys.argv[2:])
+print("At device pixel ratio 2 (QT_SCALE_FACTOR=2):")
+print(f"  instructions {bare_ir/1e6:.1f} M bare, {game_ir/1e6:.1f} M game ({game_ir/bare_ir:.2f}x);"
+      f" first 2x picture {decode_ir/1e6:.1f} M")
+print(f"  wall time {times[0]*1e3:.1f} ms bare, {times[1]*1e3:.1f} ms game ({times[1]/times[0]:.2f}x);"
+      f" peak memory {bare_kib/1024:.1f} MiB bare, {game_kib/1024:.1f} MiB game"
+      f" (+{(game_kib-bare_kib)/1024:.1f} MiB)")
+PY
+)
+ratio2
+# ---------------------------------------------------------------------------
+
 bare_kib=$(peak_kib "$bin/bench_bare_window")
 game_kib=$(peak_kib "$bin/bench_game_startup")
 

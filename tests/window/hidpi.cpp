@@ -1,11 +1,13 @@
 // The main window on a screen of device pixel ratio 2 (run with
 // QT_SCALE_FACTOR=2): same layout in logical pixels, twice the pixels, and
-// pictures scaled smoothly rather than in blocks.
+// pictures and icons drawn from the 2x artwork.
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QScreen>
 
 #include "tests/window/window_fixture.h"
+#include "ui/frmabout.h"
 
 namespace quorvane::testing {
 namespace {
@@ -67,34 +69,78 @@ TEST_F(HighResolutionTest, KeepsItsLayoutAtTwiceTheSize)
               client->palette().color(QPalette::Window));
 }
 
-// Guards against pictures enlarged pixel by pixel into blocks, which is what
-// a plain drawPixmap of a ratio 1 picture does on a ratio 2 screen (the
-// picture label scales it smoothly).
-TEST_F(HighResolutionTest, DrawsPicturesSmoothly)
+// The committed 2x artwork, decoded afresh by Qt's reader.
+QImage artwork(const QString& file)
+{
+    QImageReader reader(QStringLiteral(QUORVANE_ASSETS_DIR "/") + file);
+    reader.setAutoTransform(false);
+    const QImage image = reader.read();
+    EXPECT_FALSE(image.isNull()) << file.toStdString();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Guards against pictures enlarged from 142 x 250 on a high-density screen
+// (soft, with magnified JPEG blocks), the wrong 2x picture, or a 2x picture
+// shown at twice its size: the teaser and the reveals show the 2x
+// artwork's 284 x 500 pixels one for one, in the box's usual place.
+TEST_F(HighResolutionTest, ShowsPicturesFromThe2xArtwork)
 {
     auto* box = child<QLabel>(QStringLiteral("Picture1"));
-    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(144, 252) * kRatio);
-    // Inside the one-pixel (two device pixels) border.
-    const QImage inner = shown.copy(kRatio, kRatio, 142 * kRatio, 250 * kRatio);
+    const QRect boxGeometry = box->geometry();
+    auto expectShows = [&](const char* file) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(box->pixmap().size(), QSize(284, 500));
+        EXPECT_EQ(box->pixmap().devicePixelRatio(), kRatio);
+        EXPECT_EQ(box->geometry(), boxGeometry);
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), QSize(144, 252) * kRatio);
+        // Inside the one-pixel (two device pixels) border.
+        EXPECT_EQ(shown.copy(kRatio, kRatio, 284, 500), artwork(QLatin1String(file)));
+    };
+    expectShows("pictures/tarot/07@2x.jpg");  // the start's teaser
 
-    const QImage source = picture(0, 7).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(source.size(), QSize(142, 250));
-    const QImage smooth = source.scaled(source.size() * kRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage blocky = source.scaled(source.size() * kRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    ASSERT_NE(smooth, blocky);
-    EXPECT_EQ(inner, smooth);
+    auto reveal = [&](int pick) {
+        clickOption(option("optName", 11));
+        random.push({ScriptedRandom::forPick(pick, 12)});
+        click(child<QPushButton>(QStringLiteral("cmdAns")));
+    };
+    reveal(0);
+    expectShows("pictures/tarot/01@2x.jpg");
+    random.push({ScriptedRandom::forPicture(5)});
+    clickOption(option("optScenario", 1));
+    expectShows("pictures/sunsigns/05@2x.jpg");
+    reveal(11);
+    expectShows("pictures/sunsigns/12@2x.jpg");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+}
 
-    // A blocky enlargement repeats every pixel in a 2 x 2 block; a smooth one
-    // blends neighbours, so most blocks hold more than one colour.
-    int blended = 0, blocks = 0;
-    for (int y = 0; y + 1 < inner.height(); y += 2)
-        for (int x = 0; x + 1 < inner.width(); x += 2, ++blocks) {
-            const QRgb c = inner.pixel(x, y);
-            if (inner.pixel(x + 1, y) != c || inner.pixel(x, y + 1) != c || inner.pixel(x + 1, y + 1) != c)
-                ++blended;
-        }
-    EXPECT_GT(blended, blocks / 2);
+// Guards against icons enlarged from 32 x 32 on a high-density screen: the
+// window icon offers the 64 x 64 image, picIcon shows it in its usual 32 x 32
+// place, and the link pointer is the 64 x 64 hand with its hot spot at the
+// fingertip, (15, 10) doubled.
+TEST_F(HighResolutionTest, UsesThe64By64IconAndPointer)
+{
+    const QImage icon64 = artwork(QStringLiteral("icons/quorvane-64.png"));
+    ASSERT_EQ(icon64.size(), QSize(64, 64));
+    const QIcon windowIcon = form->windowIcon();
+    ASSERT_TRUE(windowIcon.availableSizes().contains(QSize(64, 64)));
+    EXPECT_EQ(windowIcon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32), icon64);
+
+    FrmAbout about(links);
+    auto* picIcon = about.findChild<QLabel*>(QStringLiteral("picIcon"));
+    ASSERT_NE(picIcon, nullptr);
+    EXPECT_EQ(picIcon->geometry(), QRect(16, 16, 36, 36));
+    EXPECT_EQ(picIcon->pixmap().devicePixelRatio(), kRatio);
+    EXPECT_EQ(picIcon->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(picIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), icon64);
+
+    const QImage hand64 = artwork(QStringLiteral("icons/link@2x.png"));
+    for (const char* name : {"Label3", "Label5", "Label6"}) {
+        SCOPED_TRACE(name);
+        const QCursor pointer = child(QLatin1String(name))->cursor();
+        EXPECT_EQ(pointer.hotSpot(), QPoint(30, 20));
+        EXPECT_EQ(pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), hand64);
+    }
 }
 
 }  // namespace
