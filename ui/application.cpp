@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -66,7 +67,9 @@ void setUpApplication()
     // The classic look the layout was drawn for: frames with their caption
     // in the top edge, grey button faces.
     QApplication::setStyle(new ClassicStyle);
-    fonts::install();
+    // The decimal separator is the one text the locale adds; main passes the
+    // same to the window.
+    fonts::install(QLocale().decimalPoint());
     // Message boxes and menus then read in the same face as the windows.
     QApplication::setFont(fonts::sansSerif(8.25));
 }
