@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 
 #include "ui/fonts.h"
+#include "ui/indicatorcache.h"
 
 namespace quorvane {
 
@@ -56,6 +57,19 @@ public:
             return QIcon(new DeferredIconEngine(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+    // Each look of the option buttons' round indicator is drawn once.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_IndicatorRadioButton)
+            radioIndicators_.draw(baseStyle(), element, option, painter, widget);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    mutable IndicatorCache radioIndicators_;
 };
 
 }  // namespace
