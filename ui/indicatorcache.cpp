@@ -11,6 +11,8 @@ namespace {
 
 // Room around the option's rectangle for any smoothing that spills over it.
 constexpr int kMargin = 1;
+// A window shows a handful of looks; more means they keep changing.
+constexpr std::size_t kMostLooks = 64;
 
 bool whole(qreal v)
 {
@@ -55,9 +57,9 @@ bool oneColour(const QImage& image, const QRect& r, QRgb* colour)
 
 bool IndicatorCache::Look::operator==(const Look& other) const
 {
-    return element == other.element && state == other.state && hints == other.hints && size == other.size &&
-           pixelRatio == other.pixelRatio && format == other.format && beneath == other.beneath &&
-           colours == other.colours;
+    return element == other.element && state == other.state && direction == other.direction &&
+           hints == other.hints && size == other.size && pixelRatio == other.pixelRatio && format == other.format &&
+           beneath == other.beneath && colours == other.colours;
 }
 
 void IndicatorCache::draw(const QStyle* style, QStyle::PrimitiveElement element, const QStyleOption* option,
@@ -70,9 +72,17 @@ void IndicatorCache::draw(const QStyle* style, QStyle::PrimitiveElement element,
     const QRectF onDevice = toDevice.mapRect(QRectF(area));
     bool reusable = target && toDevice.type() <= QTransform::TxScale && toDevice.m11() == ratio &&
                     toDevice.m22() == ratio && whole(onDevice.x()) && whole(onDevice.y()) &&
-                    painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    Look look{element, option->state.toInt(), painter->renderHints().toInt(), option->rect.size(), ratio,
-              target ? target->format() : QImage::Format_Invalid, 0, {}};
+                    whole(onDevice.width()) && whole(onDevice.height()) && painter->opacity() == 1.0 &&
+                    painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    Look look{element,
+              option->state.toInt(),
+              option->direction,
+              painter->renderHints().toInt(),
+              option->rect.size(),
+              ratio,
+              target ? target->format() : QImage::Format_Invalid,
+              0,
+              {}};
     reusable = reusable && oneColour(*target, onDevice.toRect(), &look.beneath);
     for (int role = 0; reusable && role < QPalette::NColorRoles; ++role) {
         const QBrush& brush = option->palette.brush(static_cast<QPalette::ColorRole>(role));
@@ -88,6 +98,8 @@ void IndicatorCache::draw(const QStyle* style, QStyle::PrimitiveElement element,
     while (entry != entries_.end() && !(entry->look == look))
         ++entry;
     if (entry == entries_.end()) {
+        if (entries_.size() == kMostLooks)
+            entries_.clear();
         // Drawn over the same colour, in the same pixel format, whole pixels
         // away: the same pixels as drawing it in place.
         QImage picture(onDevice.toRect().size(), look.format);

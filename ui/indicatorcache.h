@@ -17,8 +17,8 @@ namespace quorvane {
 class IndicatorCache {
 public:
     // Draws element as style draws it. A picture is drawn once per look
-    // (element, state, size, colours, render hints, pixel ratio and the one
-    // colour beneath) and its pixels copied at every later draw, so the
+    // (element, state, direction, size, colours, render hints, pixel ratio
+    // and the one colour beneath) and its pixels copied at every later draw, so the
     // result is the same pixel for pixel. The element is drawn directly where
     // the picture would not land on whole device pixels, the painter would
     // blend it otherwise, or what lies beneath is not one colour. The element
@@ -31,6 +31,7 @@ private:
     struct Look {
         QStyle::PrimitiveElement element;
         QStyle::State::Int state;
+        Qt::LayoutDirection direction;
         unsigned hints;  // the painter's render hints
         QSize size;
         qreal pixelRatio;

@@ -58,6 +58,8 @@ TEST(IndicatorCache, DrawsEveryLookExactlyAsTheStyleDoes)
         {"plain, moved a whole pixel", 1, {3, 1}, false},
         {"pixel ratio 2", 2, {0, 0}, false},
         {"half a pixel off", 1, {0.5, 0}, false},
+        // A fractional ratio; the corner lands on a whole device pixel.
+        {"pixel ratio 1.25", 1.25, {-1, -2}, false},
         {"mottled backdrop", 1, {0, 0}, true},
     };
     IndicatorCache cache;
