@@ -18,12 +18,12 @@ class IndicatorCache {
 public:
     // Draws element as style draws it. A picture is drawn once per look
     // (element, state, direction, size, colours, render hints, pixel ratio
-    // and the one colour beneath) and its pixels copied at every later draw, so the
-    // result is the same pixel for pixel. The element is drawn directly where
-    // the picture would not land on whole device pixels, the painter would
-    // blend it otherwise, or what lies beneath is not one colour. The element
-    // must set its own pen and brush and draw only from the option, as the
-    // classic indicators do.
+    // and the one colour beneath) and its pixels copied at every later draw,
+    // so the result is the same pixel for pixel. The element is drawn
+    // directly where the picture would not land on whole device pixels, the
+    // painter would blend it otherwise, or what lies beneath is not one
+    // colour. The element must set its own pen and brush and draw only from
+    // the option, as the classic indicators do.
     void draw(const QStyle* style, QStyle::PrimitiveElement element, const QStyleOption* option,
               QPainter* painter, const QWidget* widget);
 
