@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "ui/fonts.h"
+#include "ui/indicatorcache.h"
 
 namespace quorvane {
 
@@ -57,6 +59,19 @@ public:
             return QIcon(new DeferredIconEngine(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+    // Each look of the option buttons' round indicator is drawn once.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_IndicatorRadioButton)
+            radioIndicators_.draw(baseStyle(), element, option, painter, widget);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    mutable IndicatorCache radioIndicators_;
 };
 
 }  // namespace
@@ -88,7 +103,9 @@ void setUpApplication(const QString& commandLineStyle)
     // command line wins, if the toolkit has it.
     if (commandLineStyle.isEmpty() || !QStyleFactory::keys().contains(commandLineStyle, Qt::CaseInsensitive))
         QApplication::setStyle(new ClassicStyle);
-    fonts::install();
+    // The decimal separator is the one text the locale adds; main passes the
+    // same to the window.
+    fonts::install(QLocale().decimalPoint());
     // Message boxes and menus then read in the same face as the windows.
     QApplication::setFont(fonts::sansSerif(8.25));
 }

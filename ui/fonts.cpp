@@ -21,8 +21,20 @@ int pixelsFor(qreal pointSize)
 
 }  // namespace
 
-void install()
+bool carriedFacesDraw(const QString& text)
 {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= 0x20 && u <= 0x7e) || (u >= 0xa0 && u <= 0xff)))
+            return false;
+    }
+    return true;
+}
+
+void install(const QString& localeText, SymbolLookup lookup)
+{
+    if (carriedFacesDraw(localeText))
+        listCarriedFacesOnly(lookup);
     // Registered straight from the compiled-in data (stored uncompressed):
     // reading them through QFile would copy 1.5 MB onto the heap first.
     for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",

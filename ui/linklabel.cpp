@@ -2,10 +2,28 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <optional>
 
 #include "ui/icons.h"
 
 namespace quorvane {
+
+namespace {
+
+// The labels share one pointer: made with the first label, let go with the
+// last, so it never outlives the windows that show it.
+struct SharedPointer {
+    int users = 0;
+    std::optional<QCursor> cursor;
+};
+
+SharedPointer& sharedPointer()
+{
+    static SharedPointer shared;
+    return shared;
+}
+
+}  // namespace
 
 QString labelText(const QString& caption)
 {
@@ -29,10 +47,20 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setText(text);
     setFocusPolicy(Qt::NoFocus);
-    setCursor(linkCursor());
+    SharedPointer& shared = sharedPointer();
+    if (shared.users++ == 0)
+        shared.cursor = linkCursor();
+    setCursor(*shared.cursor);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     setPalette(pal);
+}
+
+LinkLabel::~LinkLabel()
+{
+    SharedPointer& shared = sharedPointer();
+    if (--shared.users == 0)
+        shared.cursor.reset();
 }
 
 // A click is a press and a release of the left button, both inside the label.

@@ -17,6 +17,7 @@ class LinkLabel : public QLabel {
 public:
     // text is shown as it stands (plain text); the caller sets the font.
     explicit LinkLabel(const QString& text, QWidget* parent);
+    ~LinkLabel() override;
 
     Q_SIGNAL void clicked();
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Start-up benchmark: the game's real start-up path against a bare Qt window
 # of the same size, both offscreen, plus the instruction count of one try.
+# Instructions are counted for the whole process and up to the first frame.
 #   tests/bench/run_benchmark.sh [build-dir] [runs]
 # Needs valgrind, hyperfine and GNU time (/usr/bin/time). Builds the three
 # benchmark programs first. Exits 1 when a limit is exceeded.
@@ -14,10 +15,22 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
+total_of() {  # callgrind output file
+    sed -n 's/^totals: *\([0-9]*\).*/\1/p; s/^summary: *\([0-9]*\).*/\1/p' "$1" | head -n 1
+}
 instructions() {  # program, extra valgrind options...
     prog=$1; shift
+    rm -f "$out"/cg.out*
     valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" "$@" "$prog" >/dev/null 2>&1
-    sed -n 's/^totals: *\([0-9]*\).*/\1/p; s/^summary: *\([0-9]*\).*/\1/p' "$out/cg.out" | head -n 1
+    total_of "$out/cg.out"
+}
+# The whole process, then the part up to the first frame: both programs quit
+# once their window has painted, so the first dump ends where quit() is
+# called; the rest runs at exit.
+startup_instructions() {  # program
+    instructions "$1" "--dump-before=QCoreApplication::quit()" >/dev/null
+    first=$(total_of "$out/cg.out.1")
+    echo "$((first + $(total_of "$out/cg.out"))) $first"
 }
 peak_kib() {  # the largest of five runs
     best=0
@@ -28,8 +41,10 @@ peak_kib() {  # the largest of five runs
     echo "$best"
 }
 
-bare_ir=$(instructions "$bin/bench_bare_window")
-game_ir=$(instructions "$bin/bench_game_startup")
+set -- $(startup_instructions "$bin/bench_bare_window")
+bare_ir=$1 bare_first=$2
+set -- $(startup_instructions "$bin/bench_game_startup")
+game_ir=$1 game_first=$2
 try_ir=$(instructions "$bin/bench_one_try" --collect-atstart=no \
     "--toggle-collect=quorvane::Game::cmdAns_Click()")
 
@@ -72,19 +87,25 @@ ratio2
 bare_kib=$(peak_kib "$bin/bench_bare_window")
 game_kib=$(peak_kib "$bin/bench_game_startup")
 
-python3 - "$bare_ir" "$game_ir" "$bare_s" "$game_s" "$bare_kib" "$game_kib" "$try_ir" "$runs" <<'PY'
+python3 - "$bare_ir" "$game_ir" "$bare_s" "$game_s" "$bare_kib" "$game_kib" "$try_ir" "$runs" \
+    "$bare_first" "$game_first" <<'PY'
 import sys
-bare_ir, game_ir, bare_s, game_s, bare_kib, game_kib, try_ir, runs = sys.argv[1:]
+bare_ir, game_ir, bare_s, game_s, bare_kib, game_kib, try_ir, runs, bare_first, game_first = sys.argv[1:]
 bare_ir, game_ir, try_ir = int(bare_ir), int(game_ir), int(try_ir)
+bare_first, game_first = int(bare_first), int(game_first)
 bare_s, game_s = float(bare_s), float(game_s)
 bare_kib, game_kib = int(bare_kib), int(game_kib)
 rows = [
     ("instructions (callgrind)", f"{bare_ir/1e6:.1f} M", f"{game_ir/1e6:.1f} M",
-     f"{game_ir/bare_ir:.2f}x", "<= 2.0x", game_ir <= 2.0 * bare_ir),
+     f"{game_ir/bare_ir:.2f}x", "<= 1.45x", game_ir <= 1.45 * bare_ir),
+    # The bare window reads the font set-up only at exit, so this ratio has
+    # no limit.
+    ("  up to the first frame", f"{bare_first/1e6:.1f} M", f"{game_first/1e6:.1f} M",
+     f"{game_first/bare_first:.2f}x", "-", True),
     (f"wall time, median of {runs}", f"{bare_s*1e3:.1f} ms", f"{game_s*1e3:.1f} ms",
      f"{game_s/bare_s:.2f}x", "<= 2.5x", game_s <= 2.5 * bare_s),
     ("peak memory (max RSS)", f"{bare_kib/1024:.1f} MiB", f"{game_kib/1024:.1f} MiB",
-     f"+{(game_kib-bare_kib)/1024:.1f} MiB", "<= +10 MiB", game_kib - bare_kib <= 10 * 1024),
+     f"+{(game_kib-bare_kib)/1024:.1f} MiB", "<= +5 MiB", game_kib - bare_kib <= 5 * 1024),
 ]
 print(f"{'':28}{'bare window':>14}{'game':>14}{'ratio':>12}{'limit':>12}")
 for name, b, g, r, lim, ok in rows:

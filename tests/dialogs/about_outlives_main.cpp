@@ -3,6 +3,7 @@
 // once it is closed as well. Runs the real event loop, so it is its own
 // program: exit code 0 when the run ended exactly when the About box closed.
 #include <QApplication>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -17,7 +18,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    quorvane::fonts::install();
+    quorvane::fonts::install(QLocale().decimalPoint());
     quorvane::Module1 module;
     RecordingOpener opener;
     quorvane::Links links(opener);

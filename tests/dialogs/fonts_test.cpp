@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
+#include <vector>
 
 #include "ui/fonts.h"
 
@@ -45,4 +48,27 @@ TEST(Fonts, FittedTextsKeepTheirDrawnWidths)
         EXPECT_LE(w, c.drawnWidth) << c.text;
         EXPECT_GE(w, c.drawnWidth * 85 / 100) << c.text;
     }
+}
+
+// Guards against a claimed repertoire that one carried face lacks: where only
+// the carried faces are listed, such a character would show as an empty box.
+TEST(Fonts, EveryCarriedFaceDrawsTheWholeRepertoire)
+{
+    std::vector<QRawFont> faces;
+    for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/DejaVuSans-Bold.ttf"}) {
+        QFile file(QString::fromLatin1(face));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << face;
+        faces.emplace_back(file.readAll(), 11);
+        ASSERT_TRUE(faces.back().isValid()) << face;
+    }
+    for (char16_t u = 0; u < 0x3000; ++u) {
+        if (!fonts::carriedFacesDraw(QString(QChar(u))))
+            continue;
+        for (const QRawFont& face : faces)
+            EXPECT_TRUE(face.supportsCharacter(QChar(u)))
+                << face.familyName().toStdString() << " lacks U+" << std::hex << static_cast<int>(u);
+    }
+    // The Arabic decimal separator is not in it.
+    EXPECT_FALSE(fonts::carriedFacesDraw(QString(QChar(0x066B))));
 }

@@ -82,3 +82,26 @@ TEST(AppIcon, CarriesBothSizesWhenPresent)
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_EQ(appIconPicture().size(), QSize(32, 32));
 }
+
+// Guards against labels that each make their own copy of the pointer, and
+// against a pointer lost once every label has gone (the About box may open
+// again after the main window's labels are gone).
+TEST(LinkLabel, LabelsShareOnePointerThatOutlivesNoLabel)
+{
+    const QCursor expected = linkCursor();
+    for (int round = 0; round < 2; ++round) {
+        QWidget window;
+        auto* first = new LinkLabel(QStringLiteral("one"), &window);
+        auto* second = new LinkLabel(QStringLiteral("two"), &window);
+        for (const LinkLabel* link : {first, second}) {
+            EXPECT_EQ(link->cursor().shape(), expected.shape()) << "round " << round;
+            EXPECT_EQ(link->cursor().hotSpot(), expected.hotSpot()) << "round " << round;
+        }
+        // Each pointer made from a picture computes its own two-colour
+        // bitmap, which is what costs.
+        if (expected.shape() == Qt::BitmapCursor) {
+            EXPECT_FALSE(first->cursor().bitmap().isNull());
+            EXPECT_EQ(first->cursor().bitmap().cacheKey(), second->cursor().bitmap().cacheKey());
+        }
+    }
+}

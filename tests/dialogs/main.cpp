@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "ui/fonts.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // A stray quit would end the nested loops of later modal tests.
     QApplication::setQuitOnLastWindowClosed(false);
-    quorvane::fonts::install();
+    quorvane::fonts::install(QLocale().decimalPoint());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // Opens both dialogs over a plain owner window so they can be looked at:
 // dialogs_preview [about|hint|both]
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,7 +20,7 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    quorvane::fonts::install();
+    quorvane::fonts::install(QLocale().decimalPoint());
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("both");
     quorvane::Module1 module;
     NoOpener opener;
