@@ -11,10 +11,13 @@
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
+#include "ui/nodisplay.h"
 
 int main(int argc, char* argv[])
 {
+    quorvane::NoDisplayGuard noDisplay;
     QApplication app(argc, argv);
+    noDisplay.release();
     quorvane::setUpApplication();
 
     quorvane::Module1 module1;
