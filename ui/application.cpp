@@ -8,6 +8,7 @@
 #include <QStyleOption>
 
 #include "ui/fonts.h"
+#include "ui/heldkeys.h"
 
 namespace quorvane {
 
@@ -92,6 +93,8 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // A held key presses once, in every window of the program.
+    qApp->installEventFilter(new HeldKeyGuard(qApp));
     // The classic look the layout was drawn for: frames with their caption
     // in the top edge, grey button faces.
     QApplication::setStyle(new ClassicStyle);
