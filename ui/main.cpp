@@ -12,6 +12,7 @@
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
 #include "ui/nodisplay.h"
+#include "ui/placement.h"
 
 int main(int argc, char* argv[])
 {
@@ -33,8 +34,9 @@ int main(int argc, char* argv[])
                                       QLocale().decimalPoint().toStdString());
     form1->setAttribute(Qt::WA_DeleteOnClose);
     form1->adjustSize();
-    const QRect screen = form1->screen()->availableGeometry();
-    form1->move(screen.center() - form1->rect().center());
+    // The position given is that of the frame's top-left corner; the frame
+    // itself is only known once the window is shown.
+    form1->move(quorvane::startPosition(form1->screen()->availableGeometry(), form1->frameGeometry().size()));
     form1->show();
     return app.exec();
 }
