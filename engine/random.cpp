@@ -4,9 +4,27 @@
 
 namespace quorvane {
 
+namespace {
+
+// libstdc++ would pick the processor's own generator first; the kernel's
+// getrandom is asked for by name where the library knows it.
+std::random_device systemDevice()
+{
+#if defined(__GLIBCXX__)
+    try {
+        return std::random_device("getentropy");
+    } catch (const std::exception&) {
+        // An older library: its default source.
+    }
+#endif
+    return std::random_device();
+}
+
+}  // namespace
+
 MtRandom::Entropy MtRandom::systemEntropy()
 {
-    std::random_device device;
+    std::random_device device = systemDevice();
     Entropy words{};
     for (std::uint32_t& w : words)
         w = static_cast<std::uint32_t>(device());
