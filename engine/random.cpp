@@ -1,6 +1,7 @@
 #include "engine/random.h"
 
 #include <chrono>
+#include <exception>
 
 namespace quorvane {
 
