@@ -1,6 +1,8 @@
 #pragma once
 // The engine's source of chance.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace quorvane {
@@ -8,7 +10,7 @@ namespace quorvane {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    // Seeds from the clock; called once per run, at start-up.
+    // Seeds the generator; called once per run, at start-up.
     virtual void randomize() = 0;
     // Uniform single-precision value, 0 <= r < 1.
     virtual float rnd() = 0;
@@ -19,15 +21,32 @@ public:
 // std::uniform_real_distribution<float>, which may round up to 1.0).
 class MtRandom final : public RandomSource {
 public:
-    explicit MtRandom(std::uint32_t seed = 5489u) : gen_(seed) {}
+    // Words of unpredictable seed material and a clock reading.
+    using Entropy = std::array<std::uint32_t, 8>;
+    using EntropySource = std::function<Entropy()>;
+    using Clock = std::function<std::uint64_t()>;
+
+    explicit MtRandom(std::uint32_t seed = 5489u, EntropySource entropy = systemEntropy,
+                      Clock clock = clockTicks)
+        : gen_(seed), entropy_(std::move(entropy)), clock_(std::move(clock)) {}
+    // Seeds from the entropy source mixed with the clock. The clock alone
+    // would let anyone who knows the start time recompute every pick.
     void randomize() override;
     float rnd() override;
     void seed(std::uint32_t s) { gen_.seed(s); }
     // The float made from one 32-bit output: its top 24 bits over 2^24.
     static float toUnit(std::uint32_t bits);
 
+    // The operating system's entropy source (std::random_device, which reads
+    // getrandom or /dev/urandom where the platform has them).
+    static Entropy systemEntropy();
+    // The high-resolution clock, in its own ticks.
+    static std::uint64_t clockTicks();
+
 private:
     std::mt19937 gen_;
+    EntropySource entropy_;
+    Clock clock_;
 };
 
 }  // namespace quorvane

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <cstring>
 
 #include "ui/fonts.h"
+#include "ui/heldkeys.h"
 #include "ui/indicatorcache.h"
 
 namespace quorvane {
@@ -70,7 +72,33 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    // As in the classic toolkit, an option button or a check box takes a
+    // click anywhere in its box, not only on its circle and caption.
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override
+    {
+        if (element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    // Disabled captions the classic way: dark grey, etched by the light
+    // colour one pixel down and to the right; the base style's light grey
+    // can hardly be read on the face.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text, QPalette::ColorRole textRole) const override
+    {
+        if (enabled || textRole == QPalette::NoRole || !proxy()->styleHint(SH_EtchDisabledText)) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        QPalette classic = palette;
+        classic.setColor(palette.currentColorGroup(), textRole, kDisabledText);
+        QProxyStyle::drawItemText(painter, rect, flags, classic, enabled, text, textRole);
+    }
+
 private:
+    static constexpr QRgb kDisabledText = 0xff808080;
     mutable IndicatorCache radioIndicators_;
 };
 
@@ -98,6 +126,8 @@ void setUpApplication(const QString& commandLineStyle)
 {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // A held key presses once, in every window of the program.
+    qApp->installEventFilter(new HeldKeyGuard(qApp));
     // The classic look the layout was drawn for: frames with their caption
     // in the top edge, grey button faces. A style the user names on the
     // command line wins, if the toolkit has it.

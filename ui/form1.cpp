@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -504,8 +505,13 @@ void Form1::updateChanceTip()
     const QString tip =
         key[1] > 0 ? QString::fromStdString(chanceToolTip(key[0], key[1], key[2], decimalSeparator_))
                    : QString();
-    lblScore_->setToolTip(tip);
-    lblInfo_->setToolTip(tip);
+    for (QLabel* label : {lblScore_, lblInfo_}) {
+        label->setToolTip(tip);
+        // The tip is the labels' accessible description; a screen reader
+        // that read the old one must hear of the change.
+        QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Form1::updatePictureName()
@@ -594,7 +600,14 @@ void Form1::setMenuChecked(MenuMark entry, bool checked)
 
 void Form1::messageBox(const std::string& text, MessageIcon icon, const std::string& title)
 {
-    messageBoxes_.show(this, QString::fromStdString(text), icon, QString::fromStdString(title));
+    // The score labels take no focus, so a screen reader would never reach
+    // them: every box carries their texts for it.
+    QStringList score;
+    for (const QLabel* label : {lblScore_, lblInfo_})
+        if (!label->text().isEmpty())
+            score << label->text();
+    messageBoxes_.show(this, QString::fromStdString(text), icon, QString::fromStdString(title),
+                       score.join(QLatin1Char('\n')));
     takeBackKeyboard();
 }
 

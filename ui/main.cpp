@@ -11,13 +11,17 @@
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
+#include "ui/nodisplay.h"
+#include "ui/placement.h"
 
 int main(int argc, char* argv[])
 {
     // The program reads no options of its own; the toolkit's work, and its
     // -style replaces the classic style.
     const QString style = quorvane::styleFromCommandLine(argc, argv);
+    quorvane::NoDisplayGuard noDisplay;
     QApplication app(argc, argv);
+    noDisplay.release();
     quorvane::setUpApplication(style);
 
     quorvane::Module1 module1;
@@ -33,8 +37,9 @@ int main(int argc, char* argv[])
                                       QLocale().decimalPoint().toStdString());
     form1->setAttribute(Qt::WA_DeleteOnClose);
     form1->adjustSize();
-    const QRect screen = form1->screen()->availableGeometry();
-    form1->move(screen.center() - form1->rect().center());
+    // The position given is that of the frame's top-left corner; the frame
+    // itself is only known once the window is shown.
+    form1->move(quorvane::startPosition(form1->screen()->availableGeometry(), form1->frameGeometry().size()));
     form1->show();
     return app.exec();
 }

@@ -12,15 +12,17 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Modal, one OK button; returns when closed. Empty title = "Quorvane".
+    // description is what a screen reader reads with the box beside its
+    // text; it is not shown.
     virtual void show(QWidget* parent, const QString& text, MessageIcon icon,
-                      const QString& title) = 0;
+                      const QString& title, const QString& description) = 0;
 };
 
 // Real QMessageBox, application-modal.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget* parent, const QString& text, MessageIcon icon,
-              const QString& title) override;
+              const QString& title, const QString& description) override;
 };
 
 }  // namespace quorvane

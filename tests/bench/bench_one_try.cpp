@@ -14,7 +14,10 @@
 namespace {
 class AnsweredBoxes final : public quorvane::MessageBoxes {
 public:
-    void show(QWidget*, const QString&, quorvane::MessageIcon, const QString&) override { ++shown; }
+    void show(QWidget*, const QString&, quorvane::MessageIcon, const QString&, const QString&) override
+    {
+        ++shown;
+    }
     int shown = 0;
 };
 class NoOpener final : public quorvane::UrlOpener {

@@ -46,7 +46,7 @@ TEST(QtMessageBoxes, OneOkAnIconAndTheTitle)
             EXPECT_EQ(box->parentWidget(), &parent);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QtMessageBoxes().show(&parent, QStringLiteral("Wrong !\r\nline two"), c.icon, c.title);
+        QtMessageBoxes().show(&parent, QStringLiteral("Wrong !\r\nline two"), c.icon, c.title, QString());
         EXPECT_TRUE(*ran);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }

@@ -6,6 +6,10 @@
 # usage: start_and_close.sh PROGRAM TITLE
 set -u
 program=$1 title=$2
+# The window is looked for on this X server, whatever platform the caller's
+# environment names (ctest may run under QT_QPA_PLATFORM=offscreen).
+QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM
 "$program" &
 pid=$!
 # xdotool waits for the window itself; the timeout only bounds a hang.

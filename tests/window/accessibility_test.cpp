@@ -178,7 +178,7 @@ TEST(DialogAccessibility, DialogsAndBoxesReadTheirTexts)
         open->done(0);
     });
     QtMessageBoxes boxes;
-    boxes.show(nullptr, QStringLiteral("Correct !"), MessageIcon::Information, QStringLiteral("Quorvane"));
+    boxes.show(nullptr, QStringLiteral("Correct !"), MessageIcon::Information, QStringLiteral("Quorvane"), QString());
     EXPECT_EQ(box.role, QAccessible::AlertMessage);
     EXPECT_EQ(box.name, QStringLiteral("Quorvane"));
     EXPECT_EQ(boxText, QStringLiteral("Correct !"));

@@ -21,13 +21,15 @@ struct ShownBox {
     QString text;
     MessageIcon icon;
     QString title;
+    QString description;
 };
 
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
-    void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override
+    void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title,
+              const QString& description) override
     {
-        shown.push_back({parent, text, icon, title});
+        shown.push_back({parent, text, icon, title, description});
         if (onShow)
             onShow();
     }
