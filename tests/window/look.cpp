@@ -58,10 +58,11 @@ void grabNextModal(const QString& state)
 // The real message boxes and hint, each grabbed while open.
 class GrabbedBoxes final : public quorvane::MessageBoxes {
 public:
-    void show(QWidget* parent, const QString& text, quorvane::MessageIcon icon, const QString& title) override
+    void show(QWidget* parent, const QString& text, quorvane::MessageIcon icon, const QString& title,
+              const QString& description) override
     {
         grabNextModal(QStringLiteral("msgbox-%1").arg(++shown_));
-        real_.show(parent, text, icon, title);
+        real_.show(parent, text, icon, title, description);
     }
 
 private:
