@@ -18,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -221,15 +222,32 @@ private:
     }
 
     // A link opens exactly its one page, at once. A click while a menu of
-    // the bar is open only closes the menu, as everywhere.
-    Act link(const std::string& name, std::function<void()> click, void (Links::*page)(), bool byMouse = true)
+    // the bar is open only closes the menu, as everywhere; where the open
+    // menu covers the spot, the click lands on the menu instead, and what an
+    // entry there does is checked by the menu's own actions.
+    Act link(const std::string& name, std::function<QWidget*()> target, std::optional<QPoint> at,
+             void (Links::*page)())
     {
-        return {name, nullptr, [this, name, click, page, byMouse] {
+        return {name, nullptr, [this, name, target, at, page] {
+                    QWidget* w = target();
+                    const QPoint pos = at.value_or(w->rect().center());
                     const std::size_t before = opener_.opened.size();
-                    const bool menuOpen = byMouse && QApplication::activePopupWidget();
-                    click();
-                    if (menuOpen)
+                    QWidget* popup = QApplication::activePopupWidget();
+                    systemClick(w, pos);
+                    if (popup && popup->geometry().contains(w->mapToGlobal(pos)))
+                        return;
+                    if (popup)
                         return require(opener_.opened.size() == before, name + " went through an open menu");
+                    require(opener_.opened.size() == before + 1 && opener_.opened.back() == addressOf(page),
+                            name + " did not open its page once");
+                },
+                true};
+    }
+    Act link(const std::string& name, QAction* entry, void (Links::*page)())
+    {
+        return {name, nullptr, [this, name, entry, page] {
+                    const std::size_t before = opener_.opened.size();
+                    entry->trigger();
                     require(opener_.opened.size() == before + 1 && opener_.opened.back() == addressOf(page),
                             name + " did not open its page once");
                 },
@@ -284,16 +302,16 @@ private:
             return key(k == Qt::Key_Tab ? "Tab" : k == Qt::Key_Space ? "Space" : "arrow", f, k);
         }
         if (roll < 77)
-            return link("click cmdReset", [this] { systemClick(child(QStringLiteral("cmdReset"))); },
+            return link("click cmdReset", [this] { return child(QStringLiteral("cmdReset")); }, std::nullopt,
                         &Links::OpenDonatePage);
         if (roll < 78)
-            return link("click Label3", [this] { systemClick(child(QStringLiteral("Label3")), QPoint(3, 3)); },
+            return link("click Label3", [this] { return child(QStringLiteral("Label3")); }, QPoint(3, 3),
                         &Links::OpenCoBrandPage);
         if (roll < 79)
-            return link("click Label5", [this] { systemClick(child(QStringLiteral("Label5")), QPoint(3, 3)); },
+            return link("click Label5", [this] { return child(QStringLiteral("Label5")); }, QPoint(3, 3),
                         &Links::OpenHomePage);
         if (roll < 80)
-            return link("click Label6", [this] { systemClick(child(QStringLiteral("Label6")), QPoint(3, 3)); },
+            return link("click Label6", [this] { return child(QStringLiteral("Label6")); }, QPoint(3, 3),
                         &Links::OpenHomePage);
         if (roll < 84) {
             static const char* const pages[] = {"mnuH", "mnuurl", "mnuCheckUpdate", "mnuDonate"};
@@ -301,7 +319,7 @@ private:
                                                      &Links::OpenUpdatePage, &Links::OpenDonatePage};
             const int p = draw(4);
             QAction* a = form_->findChild<QAction*>(QLatin1String(pages[p]));
-            return link(pages[p], [a] { a->trigger(); }, opens[p], false);
+            return link(pages[p], a, opens[p]);
         }
         if (roll < 85 && chance(40)) {
             if (chance(50))
@@ -394,10 +412,10 @@ private:
             return key("about: Space", about, Qt::Key_Space);
         if (roll < 81)
             return link("about: click lblHomePage",
-                        [about] { systemClick(about->findChild<QLabel*>(QStringLiteral("lblHomePage")), QPoint(3, 3)); },
+                        [about] { return about->findChild<QLabel*>(QStringLiteral("lblHomePage")); }, QPoint(3, 3),
                         &Links::OpenHomePage);
         return link("about: click lblCoBrand",
-                    [about] { systemClick(about->findChild<QLabel*>(QStringLiteral("lblCoBrand")), QPoint(3, 3)); },
+                    [about] { return about->findChild<QLabel*>(QStringLiteral("lblCoBrand")); }, QPoint(3, 3),
                     &Links::OpenCoBrandPage);
     }
 
