@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/heldkeys.h"
 #include "ui/indicatorcache.h"
+#include "ui/sharpartwork.h"
 
 namespace quorvane {
 
@@ -124,6 +125,8 @@ QString styleFromCommandLine(int argc, const char* const* argv)
 
 void setUpApplication(const QString& commandLineStyle)
 {
+    // Registered again when a screen of ratio above 1 first shows a picture.
+    withholdSharpArtwork();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     // A held key presses once, in every window of the program.

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "ui/imagepacks.h"
+#include "ui/sharpartwork.h"
 
 namespace quorvane {
 
@@ -22,6 +23,7 @@ const ResourcePack& icons()
 
 const ResourcePack& sharpIcons()
 {
+    needSharpArtwork();
     static const ResourcePack pack(QStringLiteral(":/icons/icons@2x.qvpk"));
     return pack;
 }

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "ui/imagepacks.h"
+#include "ui/sharpartwork.h"
 
 namespace quorvane {
 
@@ -20,6 +21,7 @@ QString picturePackPath() {
 }
 
 QString sharpPicturePath(Scenario list, int number) {
+    needSharpArtwork();
     return QStringLiteral(":/pictures/%1/%2@2x.jpg")
         .arg(list == Scenario::Tarot ? QStringLiteral("tarot") : QStringLiteral("sunsigns"))
         .arg(number, 2, 10, QLatin1Char('0'));

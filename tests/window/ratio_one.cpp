@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QResource>
 #include <dlfcn.h>
 
 #include "tests/window/window_fixture.h"
@@ -25,8 +26,8 @@ bool jpegDecoderLoaded()
 
 using RatioOneTest = WindowTest;
 
-// Guards against a start-up or a reveal at ratio 1 that decodes (or pages
-// in) the 2x pictures, or shows anything but the stored 142 x 250 picture:
+// Guards against a start-up or a reveal at ratio 1 that decodes, pages in or
+// even registers the 2x artwork, or shows anything but the stored 142 x 250 picture:
 // every picture of both lists is revealed, each the list's own pixmap.
 TEST_F(RatioOneTest, ShowsTheStoredPicturesAndNeverDecodesThe2xArtwork)
 {
@@ -47,6 +48,9 @@ TEST_F(RatioOneTest, ShowsTheStoredPicturesAndNeverDecodesThe2xArtwork)
     }
     EXPECT_EQ(boxes.shown.size(), 24u);
     EXPECT_FALSE(jpegDecoderLoaded());
+    // Not even registered, so no look-up reads its resource tree.
+    EXPECT_FALSE(QResource(QStringLiteral(":/pictures/tarot/01@2x.jpg")).isValid());
+    EXPECT_FALSE(QResource(QStringLiteral(":/icons/icons@2x.qvpk")).isValid());
 
     // The probe sees a decoder once one is loaded.
     QImageReader(sharpPicturePath(Scenario::Tarot, 1)).read();

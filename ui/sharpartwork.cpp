@@ -1,0 +1,37 @@
+#include "ui/sharpartwork.h"
+
+#include <QtGlobal>
+
+// The resource's own registration functions live in the global namespace,
+// where the macros must be used (an unnamed namespace would hide them too).
+static bool sharpRegistered = true;  // by the resource's static initialiser
+
+static void unregisterSharp()
+{
+    Q_CLEANUP_RESOURCE(quorvane_sharp);
+}
+
+static void registerSharp()
+{
+    Q_INIT_RESOURCE(quorvane_sharp);
+}
+
+namespace quorvane {
+
+void withholdSharpArtwork()
+{
+    if (sharpRegistered) {
+        unregisterSharp();
+        sharpRegistered = false;
+    }
+}
+
+void needSharpArtwork()
+{
+    if (!sharpRegistered) {
+        registerSharp();
+        sharpRegistered = true;
+    }
+}
+
+}  // namespace quorvane
