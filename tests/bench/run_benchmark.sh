@@ -32,7 +32,21 @@ startup_instructions() {  # program
     first=$(total_of "$out/cg.out.1")
     echo "$((first + $(total_of "$out/cg.out"))) $first"
 }
+# A program just linked sits in the page cache in the large blocks the linker
+# wrote, and the kernel maps a whole block at the first touch: which start
+# picture the game draws then decides how much of its neighbours counts as
+# resident, 1.3 to 2.9 MiB of the program from run to run. An installed
+# program is read in from the disk a little at a time, and so is each program
+# here before its memory is measured: written out, then dropped from the cache.
+from_disk() {  # file
+    python3 -c 'import os, sys
+fd = os.open(sys.argv[1], os.O_RDONLY)
+os.fdatasync(fd)
+os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+os.close(fd)' "$1"
+}
 peak_kib() {  # the largest of five runs
+    from_disk "$1"
     best=0
     for _ in 1 2 3 4 5; do
         kib=$(/usr/bin/time -v "$1" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p')
