@@ -68,25 +68,7 @@ private:
     int step_ = 0;
 };
 
-class HeldKeyTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        random.push({0.0f, 0.0f, ScriptedRandom::forPicture(7)});
-        form = std::make_unique<Form1>(random, module, links, boxes, dialogs, ".");
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    ScriptedRandom random;
-    Module1 module;
-    RecordingUrlOpener opener;
-    Links links{opener};
-    QtMessageBoxes boxes;
-    CountingDialogs dialogs;
-    std::unique_ptr<Form1> form;
-};
+using HeldKeyTest = ActiveWindowTest<CountingDialogs>;
 
 // Guards against a held key that presses again and again: Esc held in the
 // window opens the donation page once (the cancel role's first press), and

@@ -12,17 +12,8 @@
 namespace quorvane::testing {
 namespace {
 
-class KeyboardGameTest : public ::testing::Test {
+class KeyboardGameTest : public ActiveWindowTest<AppDialogs> {
 protected:
-    void SetUp() override
-    {
-        random.push({0.0f, 0.0f, ScriptedRandom::forPicture(7)});
-        form = std::make_unique<Form1>(random, module, links, boxes, dialogs, ".");
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     // A key as the user types it: after what the window system had queued
     // before it, to whatever holds the focus.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -83,13 +74,6 @@ protected:
         return form->findChild<QRadioButton*>(QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(i));
     }
 
-    ScriptedRandom random;
-    Module1 module;
-    RecordingUrlOpener opener;
-    Links links{opener};
-    QtMessageBoxes boxes;
-    AppDialogs dialogs{module, links};
-    std::unique_ptr<Form1> form;
     QStringList answered;
 };
 

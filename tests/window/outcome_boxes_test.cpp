@@ -22,16 +22,8 @@ struct SeenBox {
     int buttons = 0;
 };
 
-class OutcomeBoxTest : public ::testing::Test {
+class OutcomeBoxTest : public ActiveWindowTest<CountingDialogs> {
 protected:
-    void SetUp() override
-    {
-        random.push({0.0f, 0.0f, ScriptedRandom::forPicture(7)});
-        form = std::make_unique<Form1>(random, module, links, boxes, dialogs, ".");
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
     // Presses "Check My Ability" and reads the box it opens.
     SeenBox check()
     {
@@ -58,14 +50,6 @@ protected:
         box->done(0);
         return seen;
     }
-
-    ScriptedRandom random;
-    Module1 module;
-    RecordingUrlOpener opener;
-    Links links{opener};
-    QtMessageBoxes boxes;
-    CountingDialogs dialogs;
-    std::unique_ptr<Form1> form;
 };
 
 // Guards against a score that a blind player never hears: the score labels

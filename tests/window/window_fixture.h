@@ -9,12 +9,16 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QApplication>
 #include <memory>
+#include <type_traits>
 
 #include "engine/module1.h"
 #include "tests/window/doubles.h"
 #include "ui/form1.h"
+#include "ui/dialogs.h"
 #include "ui/imagelist.h"
+#include "ui/messageboxes.h"
 
 namespace quorvane::testing {
 
@@ -86,6 +90,40 @@ protected:
     RecordingMessageBoxes boxes;
     CountingDialogs dialogs;
     std::unique_ptr<Form1> form;
+};
+
+// The window with the real message boxes, made the active window as a user's
+// click would: keys reach it, and a box opens and closes as it does for a
+// player. DialogsT is CountingDialogs, or AppDialogs for the real ones.
+template <class DialogsT>
+class ActiveWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        random.push({0.0f, 0.0f, kStartTeaserDraw});
+        form = std::make_unique<Form1>(random, module, links, boxes, dialogs, ".");
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override { form.reset(); }
+
+    ScriptedRandom random;
+    Module1 module;
+    RecordingUrlOpener opener;
+    Links links{opener};
+    QtMessageBoxes boxes;
+    DialogsT dialogs = makeDialogs(module, links);
+    std::unique_ptr<Form1> form;
+
+private:
+    static DialogsT makeDialogs(Module1& m, Links& l)
+    {
+        if constexpr (std::is_constructible_v<DialogsT, Module1&, Links&>)
+            return DialogsT(m, l);
+        else
+            return DialogsT();
+    }
 };
 
 }  // namespace quorvane::testing
