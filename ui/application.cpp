@@ -126,6 +126,8 @@ QString styleFromCommandLine(int argc, const char* const* argv)
 void setUpApplication(const QString& commandLineStyle)
 {
     // Registered again when a screen of ratio above 1 first shows a picture.
+    // main withholds it before the application exists; this covers any other
+    // caller.
     withholdSharpArtwork();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));

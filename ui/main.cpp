@@ -13,12 +13,15 @@
 #include "ui/messageboxes.h"
 #include "ui/nodisplay.h"
 #include "ui/placement.h"
+#include "ui/sharpartwork.h"
 
 int main(int argc, char* argv[])
 {
     // The program reads no options of its own; the toolkit's work, and its
     // -style replaces the classic style.
     const QString style = quorvane::styleFromCommandLine(argc, argv);
+    // Before the application makes its first resource look-up.
+    quorvane::withholdSharpArtwork();
     quorvane::NoDisplayGuard noDisplay;
     QApplication app(argc, argv);
     noDisplay.release();

@@ -9,6 +9,8 @@ static bool sharpRegistered = true;  // by the resource's static initialiser
 static void unregisterSharp()
 {
     Q_CLEANUP_RESOURCE(quorvane_sharp);
+    // The space kept after it (see assets/CMakeLists.txt) is never needed.
+    Q_CLEANUP_RESOURCE(quorvane_spacer);
 }
 
 static void registerSharp()

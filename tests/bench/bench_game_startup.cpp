@@ -10,9 +10,11 @@
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/messageboxes.h"
+#include "ui/sharpartwork.h"
 
 int main(int argc, char* argv[])
 {
+    quorvane::withholdSharpArtwork();
     QApplication app(argc, argv);
     quorvane::setUpApplication();
 
