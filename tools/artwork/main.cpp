@@ -1,4 +1,5 @@
 // make_artwork ICONS_JSON REPO_DIR [--zoom FILE] [--pieces FILE]
+// make_artwork --tarot-only REPO_DIR
 // Draws the 24 item pictures, the application icon, the link pointer and
 // the contact sheet into the repository. tools/make-artwork.sh runs it.
 #include <QDir>
@@ -175,7 +176,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: make_artwork ICONS_JSON REPO_DIR [--zoom FILE] [--pieces FILE]\n");
+        std::fprintf(stderr, "usage: make_artwork ICONS_JSON REPO_DIR [--zoom FILE] [--pieces FILE]\n"
+                             "       make_artwork --tarot-only REPO_DIR\n");
         return 2;
     }
     // A stand-in face would change the contact sheet's captions.
@@ -188,8 +190,22 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        const IconSet icons(args[1]);
         const QString root = args[2];
+        // The Tarot cards come from the scans alone: they can be redrawn
+        // without the icon set, and so without the network.
+        if (args[1] == QStringLiteral("--tarot-only")) {
+            for (int scale : {1, 2}) {
+                const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+                const auto tarot = drawTarot(root + "/tools/artwork/tarot", scale);
+                for (int i = 0; i < 12; ++i) {
+                    const QString n = QString("%1").arg(i + 1, 2, 10, QChar('0'));
+                    save(tarot[i].image, root + "/assets/pictures/tarot/" + n + suffix + ".jpg", 72 * scale,
+                         kTarotQuality);
+                }
+            }
+            return 0;
+        }
+        const IconSet icons(args[1]);
         QStringList captions;
         // Picture n is NN.jpg, its 2x artwork NN@2x.jpg; a 2x file declares
         // twice the dots per inch, so both have one physical size.
