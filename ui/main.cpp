@@ -7,13 +7,13 @@
 #include "engine/module1.h"
 #include "engine/random.h"
 #include "links/links.h"
-#include "ui/dialogs.h"
-#include "ui/application.h"
-#include "ui/form1.h"
-#include "ui/messageboxes.h"
-#include "ui/nodisplay.h"
-#include "ui/placement.h"
-#include "ui/sharpartwork.h"
+#include "ui/forms/dialogs.h"
+#include "ui/platform/application.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/messageboxes.h"
+#include "ui/platform/nodisplay.h"
+#include "ui/platform/placement.h"
+#include "ui/platform/sharpartwork.h"
 
 int main(int argc, char* argv[])
 {

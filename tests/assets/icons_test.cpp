@@ -6,8 +6,8 @@
 #include <QImageReader>
 
 #include "icon_files.h"
-#include "ui/icons.h"
-#include "ui/imagelist.h"
+#include "ui/controls/icons.h"
+#include "ui/controls/imagelist.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "engine/game.h"
-#include "ui/imagelist.h"
+#include "ui/controls/imagelist.h"
 
 namespace {
 

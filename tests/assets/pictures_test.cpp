@@ -7,7 +7,7 @@
 #include <QResource>
 #include <set>
 
-#include "ui/imagelist.h"
+#include "ui/controls/imagelist.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "engine/random.h"
 #include "links/links.h"
 #include "tests/bench/first_paint.h"
-#include "ui/dialogs.h"
-#include "ui/application.h"
-#include "ui/form1.h"
-#include "ui/messageboxes.h"
-#include "ui/sharpartwork.h"
+#include "ui/forms/dialogs.h"
+#include "ui/platform/application.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/messageboxes.h"
+#include "ui/platform/sharpartwork.h"
 
 int main(int argc, char* argv[])
 {

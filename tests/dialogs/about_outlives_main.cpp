@@ -12,8 +12,8 @@
 #include "engine/module1.h"
 #include "links/links.h"
 #include "recording_opener.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
+#include "ui/forms/dialogs.h"
+#include "ui/platform/fonts.h"
 
 int main(int argc, char** argv)
 {

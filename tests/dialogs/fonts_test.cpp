@@ -6,7 +6,7 @@
 #include <QRawFont>
 #include <vector>
 
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 
 using namespace quorvane;
 

@@ -10,7 +10,7 @@
 #include "links/links.h"
 #include "modal.h"
 #include "recording_opener.h"
-#include "ui/dialogs.h"
+#include "ui/forms/dialogs.h"
 
 using namespace quorvane;
 

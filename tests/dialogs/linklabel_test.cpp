@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/icons.h"
-#include "ui/linklabel.h"
+#include "ui/controls/icons.h"
+#include "ui/controls/linklabel.h"
 
 using namespace quorvane;
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 
 int main(int argc, char** argv)
 {

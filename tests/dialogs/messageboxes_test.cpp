@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "modal.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/messageboxes.h"
 
 using namespace quorvane;
 

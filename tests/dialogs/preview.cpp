@@ -7,8 +7,8 @@
 
 #include "engine/module1.h"
 #include "links/links.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
+#include "ui/forms/dialogs.h"
+#include "ui/platform/fonts.h"
 
 namespace {
 class NoOpener final : public quorvane::UrlOpener {

@@ -15,9 +15,9 @@
 #include "engine/module1.h"
 #include "tests/robustness/play_support.h"
 #include "tests/window/doubles.h"
-#include "ui/dialogs.h"
-#include "ui/form1.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/dialogs.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/messageboxes.h"
 
 namespace quorvane::testing {
 namespace {

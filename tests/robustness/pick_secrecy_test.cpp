@@ -18,7 +18,7 @@
 #include "engine/catalogue.h"
 #include "engine/module1.h"
 #include "tests/window/doubles.h"
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 namespace quorvane::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/catalogue.h"
 #include "tests/window/qstring_printer.h"
 #include "tests/window/window_fixture.h"
-#include "ui/frmabout.h"
-#include "ui/frmmsg.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/frmabout.h"
+#include "ui/forms/frmmsg.h"
+#include "ui/forms/messageboxes.h"
 
 namespace quorvane::testing {
 namespace {

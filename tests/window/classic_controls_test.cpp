@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "tests/window/window_fixture.h"
-#include "ui/frmmsg.h"
+#include "ui/forms/frmmsg.h"
 
 namespace quorvane::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/board.h"
 #include "tests/shared/scripted_random.h"
 #include "links/links.h"
-#include "ui/dialogs.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/dialogs.h"
+#include "ui/forms/messageboxes.h"
 
 class QWidget;
 

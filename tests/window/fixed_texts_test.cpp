@@ -7,8 +7,8 @@
 
 #include "tests/window/qstring_printer.h"
 #include "tests/window/window_fixture.h"
-#include "ui/frmabout.h"
-#include "ui/frmmsg.h"
+#include "ui/forms/frmabout.h"
+#include "ui/forms/frmmsg.h"
 
 namespace quorvane::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "tests/window/window_fixture.h"
-#include "ui/icons.h"
+#include "ui/controls/icons.h"
 
 namespace quorvane::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "tests/window/window_fixture.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/messageboxes.h"
 
 namespace quorvane::testing {
 namespace {

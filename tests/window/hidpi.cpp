@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "tests/window/window_fixture.h"
-#include "ui/frmabout.h"
+#include "ui/forms/frmabout.h"
 
 namespace quorvane::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <memory>
 
-#include "ui/indicatorcache.h"
+#include "ui/controls/indicatorcache.h"
 
 namespace quorvane {
 namespace {

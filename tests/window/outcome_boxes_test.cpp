@@ -7,7 +7,7 @@
 
 #include "tests/window/qstring_printer.h"
 #include "tests/window/window_fixture.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/messageboxes.h"
 
 namespace quorvane::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Where the main window opens on screens large and small.
 #include <gtest/gtest.h>
 
-#include "ui/placement.h"
+#include "ui/platform/placement.h"
 
 namespace quorvane::testing {
 namespace {

@@ -1,10 +1,16 @@
 // The main window on a screen of device pixel ratio 1, in a process of its
 // own: the 2x artwork stays untouched.
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QResource>
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include "tests/window/window_fixture.h"
 
@@ -13,6 +19,16 @@ namespace {
 
 // Qt's JPEG decoder, a plugin loaded on the first JPEG read. The 2x pictures
 // are the program's only JPEGs, so while it is not loaded none was decoded.
+#ifdef _WIN32
+const QString kJpegPlugin =
+    QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/qjpeg.dll");
+
+bool jpegDecoderLoaded()
+{
+    return GetModuleHandleW(reinterpret_cast<const wchar_t*>(
+               QDir::toNativeSeparators(kJpegPlugin).utf16())) != nullptr;
+}
+#else
 const QString kJpegPlugin =
     QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqjpeg.so");
 
@@ -23,6 +39,7 @@ bool jpegDecoderLoaded()
         dlclose(handle);
     return handle != nullptr;
 }
+#endif
 
 using RatioOneTest = WindowTest;
 

@@ -4,9 +4,9 @@
 #include <QMenu>
 
 #include "tests/window/window_fixture.h"
-#include "ui/fonts.h"
-#include "ui/frmabout.h"
-#include "ui/frmmsg.h"
+#include "ui/platform/fonts.h"
+#include "ui/forms/frmabout.h"
+#include "ui/forms/frmmsg.h"
 
 namespace quorvane::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 namespace {
 

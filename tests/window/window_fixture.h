@@ -15,10 +15,10 @@
 
 #include "engine/module1.h"
 #include "tests/window/doubles.h"
-#include "ui/form1.h"
-#include "ui/dialogs.h"
-#include "ui/imagelist.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/dialogs.h"
+#include "ui/controls/imagelist.h"
+#include "ui/forms/messageboxes.h"
 
 namespace quorvane::testing {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,10 @@
-#include "ui/icons.h"
+#include "ui/controls/icons.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include "ui/imagepacks.h"
-#include "ui/sharpartwork.h"
+#include "ui/controls/imagepacks.h"
+#include "ui/platform/sharpartwork.h"
 
 namespace quorvane {
 

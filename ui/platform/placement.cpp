@@ -1,4 +1,4 @@
-#include "ui/placement.h"
+#include "ui/platform/placement.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "ui/dialogs.h"
+#include "ui/forms/dialogs.h"
 
-#include "ui/frmabout.h"
-#include "ui/frmmsg.h"
+#include "ui/forms/frmabout.h"
+#include "ui/forms/frmmsg.h"
 
 namespace quorvane {
 

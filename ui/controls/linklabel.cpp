@@ -1,10 +1,10 @@
-#include "ui/linklabel.h"
+#include "ui/controls/linklabel.h"
 
 #include <QMouseEvent>
 #include <QPalette>
 #include <optional>
 
-#include "ui/icons.h"
+#include "ui/controls/icons.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "ui/imagepacks.h"
+#include "ui/controls/imagepacks.h"
 
 #include <QResource>
 

@@ -1,4 +1,4 @@
-#include "ui/frmmsg.h"
+#include "ui/forms/frmmsg.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "engine/module1.h"
-#include "ui/fonts.h"
-#include "ui/icons.h"
+#include "ui/platform/fonts.h"
+#include "ui/controls/icons.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "ui/indicatorcache.h"
+#include "ui/controls/indicatorcache.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/heldkeys.h"
+#include "ui/platform/heldkeys.h"
 
 #include <QKeyEvent>
 

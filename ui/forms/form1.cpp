@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,12 +21,12 @@
 #include "engine/catalogue.h"
 #include "engine/stats.h"
 #include "links/links.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/icons.h"
-#include "ui/imagelist.h"
-#include "ui/linklabel.h"
-#include "ui/messageboxes.h"
+#include "ui/forms/dialogs.h"
+#include "ui/platform/fonts.h"
+#include "ui/controls/icons.h"
+#include "ui/controls/imagelist.h"
+#include "ui/controls/linklabel.h"
+#include "ui/forms/messageboxes.h"
 
 namespace quorvane {
 

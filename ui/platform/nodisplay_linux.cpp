@@ -1,4 +1,4 @@
-#include "ui/nodisplay.h"
+#include "ui/platform/nodisplay.h"
 
 #include <QtGlobal>
 #include <QString>

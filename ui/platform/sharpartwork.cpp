@@ -1,4 +1,4 @@
-#include "ui/sharpartwork.h"
+#include "ui/platform/sharpartwork.h"
 
 #include <QtGlobal>
 

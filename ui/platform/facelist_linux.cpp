@@ -1,4 +1,4 @@
-#include "ui/facelist.h"
+#include "ui/platform/facelist.h"
 
 #if __has_include(<dlfcn.h>)
 #include <dlfcn.h>

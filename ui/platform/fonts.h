@@ -3,7 +3,7 @@
 // machine shows the same text on the same lines.
 #include <QFont>
 
-#include "ui/facelist.h"
+#include "ui/platform/facelist.h"
 
 namespace quorvane::fonts {
 

@@ -1,4 +1,4 @@
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -10,10 +10,10 @@
 
 #include <cstring>
 
-#include "ui/fonts.h"
-#include "ui/heldkeys.h"
-#include "ui/indicatorcache.h"
-#include "ui/sharpartwork.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/heldkeys.h"
+#include "ui/controls/indicatorcache.h"
+#include "ui/platform/sharpartwork.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 // How the main window opens its two dialogs; a seam for tests.
 #include <QPointer>
 
-#include "ui/frmabout.h"
+#include "ui/forms/frmabout.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/messageboxes.h"
+#include "ui/forms/messageboxes.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 
 namespace quorvane {
 

@@ -1,10 +1,10 @@
-#include "ui/imagelist.h"
+#include "ui/controls/imagelist.h"
 
 #include <QImage>
 #include <QImageReader>
 
-#include "ui/imagepacks.h"
-#include "ui/sharpartwork.h"
+#include "ui/controls/imagepacks.h"
+#include "ui/platform/sharpartwork.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "ui/frmabout.h"
+#include "ui/forms/frmabout.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "links/links.h"
-#include "ui/fonts.h"
-#include "ui/icons.h"
-#include "ui/linklabel.h"
+#include "ui/platform/fonts.h"
+#include "ui/controls/icons.h"
+#include "ui/controls/linklabel.h"
 
 namespace quorvane {
 

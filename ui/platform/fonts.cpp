@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
