@@ -7,25 +7,43 @@ namespace quorvane {
 
 namespace {
 
-// libstdc++ would pick the processor's own generator first; the kernel's
-// getrandom is asked for by name where the library knows it.
-std::random_device systemDevice()
+// The operating system's cryptographic generator, by the name the standard
+// library gives it. libstdc++ would otherwise pick the processor's own
+// generator first, on Linux and Windows alike.
+#if defined(_WIN32)
+constexpr const char* kSystemToken = "rand_s";  // RtlGenRandom, the system's generator
+#else
+constexpr const char* kSystemToken = "getentropy";  // the kernel's getrandom
+#endif
+
+// The device and the name of the source it reads.
+std::random_device systemDevice(const char** source)
 {
 #if defined(__GLIBCXX__)
     try {
-        return std::random_device("getentropy");
+        *source = kSystemToken;
+        return std::random_device(kSystemToken);
     } catch (const std::exception&) {
         // An older library: its default source.
     }
 #endif
+    *source = "default";
     return std::random_device();
 }
 
 }  // namespace
 
+const char* MtRandom::systemEntropySource()
+{
+    const char* source = nullptr;
+    systemDevice(&source);
+    return source;
+}
+
 MtRandom::Entropy MtRandom::systemEntropy()
 {
-    std::random_device device = systemDevice();
+    const char* source = nullptr;
+    std::random_device device = systemDevice(&source);
     Entropy words{};
     for (std::uint32_t& w : words)
         w = static_cast<std::uint32_t>(device());

@@ -37,9 +37,12 @@ public:
     // The float made from one 32-bit output: its top 24 bits over 2^24.
     static float toUnit(std::uint32_t bits);
 
-    // The operating system's entropy source (std::random_device, which reads
-    // getrandom or /dev/urandom where the platform has them).
+    // The operating system's entropy source, through std::random_device.
     static Entropy systemEntropy();
+    // Which source systemEntropy reads: the standard library's name of the
+    // system's generator ("getentropy" on Linux, "rand_s" on Windows), or
+    // "default" where the library does not know it.
+    static const char* systemEntropySource();
     // The high-resolution clock, in its own ticks.
     static std::uint64_t clockTicks();
 

@@ -39,6 +39,18 @@ TEST(Seeding, TwoRunsAtTheSameInstantPickDifferently)
     EXPECT_NE(second, clockOnly);
 }
 
+// Guards against seeding from the processor's own generator, or from a
+// library default, where the system's cryptographic generator is there:
+// the kernel's getrandom on Linux, RtlGenRandom (rand_s) on Windows.
+TEST(Seeding, ReadsTheSystemsCryptographicGenerator)
+{
+#if defined(_WIN32)
+    EXPECT_STREQ(MtRandom::systemEntropySource(), "rand_s");
+#else
+    EXPECT_STREQ(MtRandom::systemEntropySource(), "getentropy");
+#endif
+}
+
 // Guards against seed material that is dropped on the way into the
 // generator: every entropy word and both halves of the clock reading must
 // change the picks.
