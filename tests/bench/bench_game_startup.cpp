@@ -7,9 +7,9 @@
 #include "links/links.h"
 #include "tests/bench/first_paint.h"
 #include "ui/forms/dialogs.h"
-#include "ui/platform/application.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/messageboxes.h"
+#include "ui/platform/application.h"
 #include "ui/platform/sharpartwork.h"
 
 int main(int argc, char* argv[])

@@ -7,9 +7,9 @@
 #include "engine/random.h"
 #include "links/links.h"
 #include "ui/forms/dialogs.h"
-#include "ui/platform/application.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/messageboxes.h"
+#include "ui/platform/application.h"
 
 namespace {
 class AnsweredBoxes final : public quorvane::MessageBoxes {

@@ -10,9 +10,9 @@
 #include "engine/module1.h"
 #include "links/links.h"
 #include "recording_opener.h"
-#include "ui/forms/dialogs.h"
 #include "ui/controls/icons.h"
 #include "ui/controls/linklabel.h"
+#include "ui/forms/dialogs.h"
 
 using namespace quorvane;
 

@@ -14,8 +14,8 @@
 #include "links/links.h"
 #include "modal.h"
 #include "recording_opener.h"
-#include "ui/forms/dialogs.h"
 #include "ui/controls/icons.h"
+#include "ui/forms/dialogs.h"
 
 using namespace quorvane;
 

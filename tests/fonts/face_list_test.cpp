@@ -17,9 +17,9 @@
 #include "engine/game.h"
 #include "engine/module1.h"
 #include "tests/window/doubles.h"
+#include "ui/forms/form1.h"
 #include "ui/platform/application.h"
 #include "ui/platform/fonts.h"
-#include "ui/forms/form1.h"
 
 namespace quorvane::testing {
 namespace {

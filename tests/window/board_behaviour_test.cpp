@@ -11,8 +11,8 @@
 
 #include "tests/shared/board_behaviour_tests.h"
 #include "tests/window/doubles.h"
-#include "ui/forms/form1.h"
 #include "ui/controls/imagelist.h"
+#include "ui/forms/form1.h"
 
 namespace quorvane::testing {
 namespace {

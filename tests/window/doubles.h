@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "tests/shared/scripted_random.h"
 #include "links/links.h"
+#include "tests/shared/scripted_random.h"
 #include "ui/forms/dialogs.h"
 #include "ui/forms/messageboxes.h"
 

@@ -15,10 +15,10 @@
 #include "engine/module1.h"
 #include "engine/random.h"
 #include "links/links.h"
-#include "ui/platform/application.h"
 #include "ui/forms/dialogs.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/messageboxes.h"
+#include "ui/platform/application.h"
 
 namespace {
 

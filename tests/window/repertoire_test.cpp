@@ -4,9 +4,9 @@
 #include <QMenu>
 
 #include "tests/window/window_fixture.h"
-#include "ui/platform/fonts.h"
 #include "ui/forms/frmabout.h"
 #include "ui/forms/frmmsg.h"
+#include "ui/platform/fonts.h"
 
 namespace quorvane::testing {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "engine/module1.h"
 #include "tests/window/doubles.h"
-#include "ui/forms/form1.h"
-#include "ui/forms/dialogs.h"
 #include "ui/controls/imagelist.h"
+#include "ui/forms/dialogs.h"
+#include "ui/forms/form1.h"
 #include "ui/forms/messageboxes.h"
 
 namespace quorvane::testing {

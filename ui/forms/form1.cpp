@@ -21,12 +21,12 @@
 #include "engine/catalogue.h"
 #include "engine/stats.h"
 #include "links/links.h"
-#include "ui/forms/dialogs.h"
-#include "ui/platform/fonts.h"
 #include "ui/controls/icons.h"
 #include "ui/controls/imagelist.h"
 #include "ui/controls/linklabel.h"
+#include "ui/forms/dialogs.h"
 #include "ui/forms/messageboxes.h"
+#include "ui/platform/fonts.h"
 
 namespace quorvane {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "links/links.h"
-#include "ui/platform/fonts.h"
 #include "ui/controls/icons.h"
 #include "ui/controls/linklabel.h"
+#include "ui/platform/fonts.h"
 
 namespace quorvane {
 

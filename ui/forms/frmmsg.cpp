@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "engine/module1.h"
-#include "ui/platform/fonts.h"
 #include "ui/controls/icons.h"
+#include "ui/platform/fonts.h"
 
 namespace quorvane {
 

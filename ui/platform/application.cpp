@@ -10,9 +10,9 @@
 
 #include <cstring>
 
+#include "ui/controls/indicatorcache.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/heldkeys.h"
-#include "ui/controls/indicatorcache.h"
 #include "ui/platform/sharpartwork.h"
 
 namespace quorvane {
