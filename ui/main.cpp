@@ -13,6 +13,7 @@
 #include "ui/platform/application.h"
 #include "ui/platform/nodisplay.h"
 #include "ui/platform/placement.h"
+#include "ui/platform/platform.h"
 #include "ui/platform/sharpartwork.h"
 
 int main(int argc, char* argv[])
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     const QString style = quorvane::styleFromCommandLine(argc, argv);
     // Before the application makes its first resource look-up.
     quorvane::withholdSharpArtwork();
+    quorvane::platform::beforeApplication();
     quorvane::NoDisplayGuard noDisplay;
     QApplication app(argc, argv);
     noDisplay.release();

@@ -10,10 +10,12 @@
 #include "ui/forms/form1.h"
 #include "ui/forms/messageboxes.h"
 #include "ui/platform/application.h"
+#include "ui/platform/platform.h"
 #include "ui/platform/sharpartwork.h"
 
 int main(int argc, char* argv[])
 {
+    quorvane::platform::beforeApplication();
     quorvane::withholdSharpArtwork();
     QApplication app(argc, argv);
     quorvane::setUpApplication();

@@ -19,6 +19,7 @@
 #include "ui/forms/form1.h"
 #include "ui/forms/messageboxes.h"
 #include "ui/platform/application.h"
+#include "ui/platform/platform.h"
 
 namespace {
 
@@ -44,12 +45,16 @@ void save(QWidget* w, const QString& state)
     w->grab().save(outDir + QLatin1Char('/') + state + QStringLiteral(".png"));
 }
 
+// How long a window may take to show: a first start of a program under a
+// fresh wine, on a busy machine, takes seconds. Only a hang runs this out.
+constexpr int kShowTimeoutMs = 60000;
+
 // Grabs the modal window about to open once it shows, then closes it.
 void grabNextModal(const QString& state)
 {
     QTimer::singleShot(0, [state] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (QTest::qWaitForWindowExposed(modal))
+        if (QTest::qWaitForWindowExposed(modal, kShowTimeoutMs))
             save(modal, state);
         modal->close();
     });
@@ -88,6 +93,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    quorvane::platform::beforeApplication();
     QApplication app(argc, argv);
     quorvane::setUpApplication();
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -101,7 +107,7 @@ int main(int argc, char* argv[])
     GrabbedDialogs dialogs(module1, links);
     quorvane::Form1 form1(random, module1, links, boxes, dialogs, QLocale().decimalPoint().toStdString());
     form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1))
+    if (!QTest::qWaitForWindowExposed(&form1, kShowTimeoutMs))
         return 1;
     save(&form1, QStringLiteral("start"));
 
@@ -131,7 +137,7 @@ int main(int argc, char* argv[])
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("frmAbout"))
             about = w;
-    if (!QTest::qWaitForWindowExposed(about))
+    if (!QTest::qWaitForWindowExposed(about, kShowTimeoutMs))
         return 1;
     save(about, QStringLiteral("about"));
     about->close();

@@ -4,9 +4,11 @@
 #include <QApplication>
 
 #include "ui/platform/application.h"
+#include "ui/platform/platform.h"
 
 int main(int argc, char** argv)
 {
+    quorvane::platform::beforeApplication();
     QApplication app(argc, argv);
     quorvane::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);

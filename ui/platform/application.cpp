@@ -13,6 +13,7 @@
 #include "ui/controls/indicatorcache.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/heldkeys.h"
+#include "ui/platform/platform.h"
 #include "ui/platform/sharpartwork.h"
 
 namespace quorvane {
@@ -143,6 +144,7 @@ void setUpApplication(const QString& commandLineStyle)
     fonts::install(QLocale().decimalPoint());
     // Message boxes and menus then read in the same face as the windows.
     QApplication::setFont(fonts::sansSerif(8.25));
+    platform::afterApplication();
 }
 
 }  // namespace quorvane

@@ -5,6 +5,8 @@
 #include <QResource>
 #include <QtMath>
 
+#include "ui/platform/platform.h"
+
 namespace quorvane::fonts {
 
 namespace {
@@ -53,6 +55,7 @@ QFont sansSerif(qreal pointSize, bool bold, bool underline)
     f.setPixelSize(pixelsFor(pointSize));
     f.setBold(bold);
     f.setUnderline(underline);
+    f.setHintingPreference(platform::faceHinting());
     // The regular face runs about 5 % wider than the bitmap sans it stands
     // in for; narrowing it keeps fitted labels at their drawn widths. The
     // bold face is already narrower, so it stays as it is.
@@ -67,6 +70,7 @@ QFont verdana(qreal pointSize, bool bold)
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelsFor(pointSize));
     f.setBold(bold);
+    f.setHintingPreference(platform::faceHinting());
     return f;
 }
 
