@@ -3,8 +3,20 @@
 #   ./setup.sh test   builds and runs every test, again under the sanitizers, and
 #                     the engine alone without Qt
 #   ./setup.sh run    builds and starts the game
+#   ./setup.sh windows  cross-builds the Windows installer and portable zip
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# What cross-building for Windows needs besides the host's Qt (whose moc, rcc
+# and uic serve the cross build too): the compiler, Ninja, dpkg-dev for
+# fetching Qt's source, GoogleTest's sources, NSIS, zip, and wine with an X
+# screen, a window manager and xdotool for the tests.
+WINDOWS_PACKAGES=(
+  cmake g++ qt6-base-dev dpkg-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
+  googletest nsis zip unzip icoutils
+  wine wine64 xvfb xauth openbox xdotool x11-utils imagemagick
+)
 
 # Every Debian package the build, the tests and the checks need, in one place.
 PACKAGES=(
@@ -15,6 +27,9 @@ PACKAGES=(
   desktop-file-utils appstream
   dpkg-dev file xdotool man-db lintian
   valgrind
+  # The Windows build: the cross compiler, Qt built from Debian's own source
+  # (tools/windows/build-qt.sh), GoogleTest's sources, and wine to run it.
+  "${WINDOWS_PACKAGES[@]}"
 )
 
 # What building and starting the game alone needs (the tests' framework is
@@ -64,7 +79,28 @@ run_tests() {
   #    statistical runs already ran twice above).
   configure_and_build build-engine -DQUORVANE_GUI=OFF -DQUORVANE_SANITIZE=OFF
   ctest --test-dir build-engine --output-on-failure -j "$JOBS" -LE statistics
+
+  # 4. The Windows program, its tests under wine and its installer and zip
+  #    (label release). The engine's statistical runs already ran above.
+  configure_windows
+  cmake --build build-windows -j "$JOBS"
+  ctest --test-dir build-windows --output-on-failure -j "$JOBS" -LE statistics
   echo "All tests passed."
+}
+
+# The Windows tree, cross-built against the Qt that tools/windows/build-qt.sh
+# builds once from Debian's qt6-base source and keeps in ~/.cache.
+configure_windows() {
+  local qt
+  qt="$(tools/windows/build-qt.sh)"
+  "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake"
+}
+
+build_windows() {
+  configure_windows
+  cmake --build build-windows -j "$JOBS" --target quorvane windows_installer windows_zip
+  echo "Built build-windows/quorvane-*-setup.exe and build-windows/quorvane-*-win64.zip"
 }
 
 run_program() {
@@ -82,5 +118,6 @@ run_program() {
 case "${1:-}" in
   test) install_missing "${PACKAGES[@]}"; run_tests ;;
   run) install_missing "${RUN_PACKAGES[@]}"; run_program ;;
-  *) echo "usage: $0 test|run" >&2; exit 2 ;;
+  windows) install_missing "${WINDOWS_PACKAGES[@]}"; build_windows ;;
+  *) echo "usage: $0 test|run|windows" >&2; exit 2 ;;
 esac

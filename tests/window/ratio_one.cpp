@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QResource>
 #ifdef _WIN32
-#define NOMINMAX
 #include <windows.h>
 #else
 #include <dlfcn.h>
