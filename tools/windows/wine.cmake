@@ -4,17 +4,7 @@
 # The tests share one wine prefix in the build tree, which a ctest run makes
 # fresh before its first test and removes after its last (tests/CMakeLists.txt).
 
-# The compiler's run-time DLLs, which the program and Qt need beside them.
-set(QUORVANE_MINGW_RUNTIME_DLLS)
-foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
-                  OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${_dll} is")
-  endif()
-  get_filename_component(_path "${_path}" REALPATH)
-  list(APPEND QUORVANE_MINGW_RUNTIME_DLLS "${_path}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-runtime.cmake)
 
 set(QUORVANE_QT_PREFIX "${QT6_INSTALL_PREFIX}")
 set(_dirs "${QUORVANE_QT_PREFIX}/${QT6_INSTALL_BINS}")
