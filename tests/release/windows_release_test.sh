@@ -19,8 +19,9 @@ wine=$1 wineserver=$2 objdump=$3 installer=$4 zip=$5 version=$6 site=$7
 title="Quorvane v1.0"
 # The main window's client area at 96 dpi, below the menu bar, as
 # tests/window/geometry_test.cpp asserts it (Form1's central widget); the
-# window itself is that plus the menu bar's height.
-client_width=501 client_height=370
+# window itself is that plus the menu bar's 18 px, as on Linux: the menu
+# font is the same carried face, drawn the same way.
+client_width=501 client_height=370 menu_height=18
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-windows.XXXXXX")
 wm_pid=
@@ -185,9 +186,8 @@ run_and_close() { # folder exe what [screenshot]
   echo "$2: client window ${width}x$height at $x,$y (menu bar $menu px)"
   [ "$width" -eq "$client_width" ] && ok "$2: client width $client_width" ||
     fail "$2: client width $width, expected $client_width"
-  # The menu bar's height follows the menu font, so only its range is fixed.
-  [ "$menu" -ge 15 ] && [ "$menu" -le 40 ] && ok "$2: client height $client_height plus a $menu px menu bar" ||
-    fail "$2: client height $height is not $client_height plus a menu bar"
+  [ "$menu" -eq "$menu_height" ] && ok "$2: client height $client_height plus a $menu px menu bar" ||
+    fail "$2: client height $height is not $client_height plus a $menu_height px menu bar"
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1024 ] && [ $((y + height)) -le 768 ] &&
     ok "$2: the window lies on the screen" || fail "$2: the window at $x,$y is not wholly on the 1024x768 screen"
   if [ -n "${3:-}" ]; then
