@@ -100,7 +100,7 @@ configure_windows() {
 build_windows() {
   configure_windows
   cmake --build build-windows -j "$JOBS" --target quorvane windows_installer windows_zip
-  echo "Built build-windows/quorvane-*-setup.exe and build-windows/quorvane-*-win64.zip"
+  echo "Built:" build-windows/quorvane-*-setup.exe build-windows/quorvane-*-win64.zip
 }
 
 run_program() {
