@@ -80,11 +80,12 @@ run_tests() {
   configure_and_build build-engine -DQUORVANE_GUI=OFF -DQUORVANE_SANITIZE=OFF
   ctest --test-dir build-engine --output-on-failure -j "$JOBS" -LE statistics
 
-  # 4. The Windows program, its tests under wine and its installer and zip
-  #    (label release). The engine's statistical runs already ran above.
+  # 4. The Windows program, every test of it under wine (the engine's
+  #    statistical runs too: the Windows generator is another library's),
+  #    and its installer and zip (label release).
   configure_windows
   cmake --build build-windows -j "$JOBS"
-  ctest --test-dir build-windows --output-on-failure -j "$JOBS" -LE statistics
+  ctest --test-dir build-windows --output-on-failure -j "$JOBS"
   echo "All tests passed."
 }
 
