@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Quorvane on a Debian machine: installs what is missing, then
-#   ./setup.sh test   builds and runs every test, again under the sanitizers, and
-#                     the engine alone without Qt
-#   ./setup.sh run    builds and starts the game
+#   ./setup.sh test     builds and runs every test, again under the sanitizers,
+#                       the engine alone without Qt, and the Windows program
+#                       under wine
+#   ./setup.sh run      builds and starts the game
 #   ./setup.sh windows  cross-builds the Windows installer and portable zip
 set -euo pipefail
 cd "$(dirname "$0")"
