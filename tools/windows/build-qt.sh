@@ -18,25 +18,19 @@ fi
 
 work="$cache/qt-$QT_VERSION-work"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial"
-
+mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
 # apt-get source with a deb-src list of our own: the system's apt
 # configuration is left as it is.
-{
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    # deb822 entries: ask for the source packages of the same suites.
-    sed -n 's/^Types:.*deb.*/Types: deb-src/p; /^Types:/!p' "$f"
-    echo
-  done
-} > "$work/apt/sources.sources"
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  # deb822 entries: ask for the source packages of the same suites.
+  sed -n 's/^Types:.*deb.*/Types: deb-src/p; /^Types:/!p' "$f" > "$work/apt/parts/$(basename "$f")"
+done
 if [ -f /etc/apt/sources.list ]; then
   sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list > "$work/apt/sources.list"
 else
   : > "$work/apt/sources.list"
 fi
-mkdir -p "$work/apt/parts"
-cp "$work/apt/sources.sources" "$work/apt/parts/debian.sources"
 apt_opts=(
   -o "Dir::Etc::SourceList=$work/apt/sources.list"
   -o "Dir::Etc::SourceParts=$work/apt/parts"

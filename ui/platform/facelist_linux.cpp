@@ -1,8 +1,6 @@
 #include "ui/platform/facelist.h"
 
-#if __has_include(<dlfcn.h>)
 #include <dlfcn.h>
-#endif
 
 namespace quorvane::fonts {
 
@@ -36,12 +34,7 @@ F function(SymbolLookup lookup, const char* name)
 
 void* loadedSymbol(const char* name)
 {
-#if __has_include(<dlfcn.h>)
     return dlsym(RTLD_DEFAULT, name);
-#else
-    static_cast<void>(name);
-    return nullptr;
-#endif
 }
 
 FaceList listCarriedFacesOnly(SymbolLookup lookup)
