@@ -5,6 +5,9 @@
 #                       under wine
 #   ./setup.sh run      builds and starts the game
 #   ./setup.sh windows  cross-builds the Windows installer and portable zip
+#   ./setup.sh web      builds the game for WebAssembly as a static site and
+#                       its zip; ./setup.sh web serve also serves it on
+#                       127.0.0.1
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +22,15 @@ WINDOWS_PACKAGES=(
   wine wine64 xvfb xauth openbox xdotool x11-utils imagemagick
 )
 
+# What building for the web needs besides the host's Qt (whose moc, rcc and
+# uic serve that build too): Debian's emscripten and binaryen, node for
+# emcc's own scripts, Ninja, dpkg-dev for fetching Qt's source, GoogleTest's
+# sources, and python3 to serve the site.
+WEB_PACKAGES=(
+  cmake g++ qt6-base-dev dpkg-dev ninja-build googletest
+  emscripten binaryen nodejs python3
+)
+
 # Every Debian package the build, the tests and the checks need, in one place.
 PACKAGES=(
   cmake g++ make libgtest-dev
@@ -31,6 +43,10 @@ PACKAGES=(
   # The Windows build: the cross compiler, Qt built from Debian's own source
   # (tools/windows/build-qt.sh), GoogleTest's sources, and wine to run it.
   "${WINDOWS_PACKAGES[@]}"
+  # The web build: emscripten, Qt built from the same source for WebAssembly
+  # (tools/web/build-qt.sh), node, and Chromium for the browser tests, which
+  # npm equips with their driver (tests/web/harness).
+  "${WEB_PACKAGES[@]}" chromium
 )
 
 # What building and starting the game alone needs (the tests' framework is
@@ -54,6 +70,11 @@ install_missing() {
   fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# npm comes with some builds of node and is a package of its own in Debian's.
+install_npm() {
+  command -v npm >/dev/null || install_missing npm
 }
 
 # configure_and_build DIR [cmake options...]
@@ -87,7 +108,34 @@ run_tests() {
   configure_windows
   cmake --build build-windows -j "$JOBS"
   ctest --test-dir build-windows --output-on-failure -j "$JOBS"
+
+  # 5. The web build: the engine's tests under node, the site and the game
+  #    in a headless Chromium (tests/web), the release checks of the site.
+  configure_web
+  cmake --build build-web -j "$JOBS"
+  ctest --test-dir build-web --output-on-failure -j "$JOBS"
   echo "All tests passed."
+}
+
+# The web tree, built against the Qt that tools/web/build-qt.sh builds once
+# from Debian's qt6-base source and keeps in ~/.cache.
+configure_web() {
+  local qt
+  qt="$(tools/web/build-qt.sh)"
+  eval "$(tools/web/emsdk.sh)"
+  "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release
+}
+
+build_web() {
+  configure_web
+  cmake --build build-web -j "$JOBS" --target web_site web_zip
+  echo "Built: build-web/site/ and" build-web/quorvane-*-web.zip
+}
+
+serve_web() {
+  local port="${QUORVANE_WEB_PORT:-8000}"
+  echo "Serving build-web/site/ at http://127.0.0.1:$port/ (Ctrl+C stops it)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
 }
 
 # The Windows tree, cross-built against the Qt that tools/windows/build-qt.sh
@@ -118,8 +166,13 @@ run_program() {
 }
 
 case "${1:-}" in
-  test) install_missing "${PACKAGES[@]}"; run_tests ;;
+  test) install_missing "${PACKAGES[@]}"; install_npm; run_tests ;;
   run) install_missing "${RUN_PACKAGES[@]}"; run_program ;;
   windows) install_missing "${WINDOWS_PACKAGES[@]}"; build_windows ;;
-  *) echo "usage: $0 test|run|windows" >&2; exit 2 ;;
+  web)
+    install_missing "${WEB_PACKAGES[@]}"
+    build_web
+    if [ "${2:-}" = serve ]; then serve_web; fi
+    ;;
+  *) echo "usage: $0 test|run|windows|web [serve]" >&2; exit 2 ;;
 esac

@@ -12,6 +12,10 @@ namespace {
 // generator first, on Linux and Windows alike.
 #if defined(_WIN32)
 constexpr const char* kSystemToken = "rand_s";  // RtlGenRandom, the system's generator
+#elif defined(__EMSCRIPTEN__)
+// libc++ has one source there, getentropy(), which reads the browser's
+// crypto.getRandomValues (crypto.randomBytes under node).
+constexpr const char* kSystemToken = "getentropy";
 #else
 constexpr const char* kSystemToken = "getentropy";  // the kernel's getrandom
 #endif
@@ -26,6 +30,9 @@ std::random_device systemDevice(const char** source)
     } catch (const std::exception&) {
         // An older library: its default source.
     }
+#elif defined(__EMSCRIPTEN__)
+    *source = kSystemToken;
+    return std::random_device();
 #endif
     *source = "default";
     return std::random_device();

@@ -41,7 +41,8 @@ TEST(Seeding, TwoRunsAtTheSameInstantPickDifferently)
 
 // Guards against seeding from the processor's own generator, or from a
 // library default, where the system's cryptographic generator is there:
-// the kernel's getrandom on Linux, RtlGenRandom (rand_s) on Windows.
+// the kernel's getrandom on Linux, RtlGenRandom (rand_s) on Windows, the
+// browser's crypto.getRandomValues (through getentropy) on the web.
 TEST(Seeding, ReadsTheSystemsCryptographicGenerator)
 {
 #if defined(_WIN32)

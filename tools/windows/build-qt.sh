@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt's base module for 64-bit Windows from Debian's own qt6-base
-# source, with Debian's mingw-w64, into a cache folder keyed by its version.
+# source (fetched by tools/qt-source.sh), with Debian's mingw-w64, into a
+# cache folder keyed by its version.
 # The host's Qt of the same version supplies moc, rcc and uic.
 #   tools/windows/build-qt.sh          prints the prefix, building it if needed
 set -euo pipefail
@@ -16,34 +17,14 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-work="$cache/qt-$QT_VERSION-work"
+src="$("$here/../qt-source.sh")"
+work="$cache/qt-$QT_VERSION-mingw-w64-work"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
-# apt-get source with a deb-src list of our own: the system's apt
-# configuration is left as it is.
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  # deb822 entries: ask for the source packages of the same suites.
-  sed -n 's/^Types:.*deb.*/Types: deb-src/p; /^Types:/!p' "$f" > "$work/apt/parts/$(basename "$f")"
-done
-if [ -f /etc/apt/sources.list ]; then
-  sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list > "$work/apt/sources.list"
-else
-  : > "$work/apt/sources.list"
-fi
-apt_opts=(
-  -o "Dir::Etc::SourceList=$work/apt/sources.list"
-  -o "Dir::Etc::SourceParts=$work/apt/parts"
-  -o "Dir::State::Lists=$work/apt/lists"
-)
-apt-get "${apt_opts[@]}" update >&2
-( cd "$work" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >&2 )
-( cd "$work" && dpkg-source -x qt6-base_*.dsc src >&2 )
 
 # Only what the game and its tests use. tabletevent is off because Debian's
 # source carries no wintab header; OpenGL stays on because the Windows
 # platform plugin of this version does not build without it.
-cmake -S "$work/src" -B "$work/build" -G Ninja \
+cmake -S "$src" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \

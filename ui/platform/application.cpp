@@ -99,6 +99,14 @@ public:
         QProxyStyle::drawItemText(painter, rect, flags, classic, enabled, text, textRole);
     }
 
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Widget_Animation_Duration && !platform::widgetAnimations())
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
 private:
     static constexpr QRgb kDisabledText = 0xff808080;
     mutable IndicatorCache radioIndicators_;

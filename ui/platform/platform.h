@@ -1,7 +1,7 @@
 #pragma once
 // What the program does differently on each platform at start-up, so that
 // the windows look and read the same everywhere: one file per platform
-// (platform_linux.cpp, platform_windows.cpp).
+// (platform_linux.cpp, platform_windows.cpp, platform_web.cpp).
 #include <QFont>
 
 namespace quorvane::platform {
@@ -12,5 +12,7 @@ void beforeApplication();
 void afterApplication();
 // How the carried faces are hinted.
 QFont::HintingPreference faceHinting();
+// Whether the style animates widgets (the main window's layout among them).
+bool widgetAnimations();
 
 }  // namespace quorvane::platform

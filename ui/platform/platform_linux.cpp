@@ -14,4 +14,9 @@ QFont::HintingPreference faceHinting()
     return QFont::PreferDefaultHinting;
 }
 
+bool widgetAnimations()
+{
+    return true;
+}
+
 }  // namespace quorvane::platform

@@ -37,4 +37,9 @@ QFont::HintingPreference faceHinting()
     return QFont::PreferVerticalHinting;
 }
 
+bool widgetAnimations()
+{
+    return true;
+}
+
 }  // namespace quorvane::platform
