@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <emscripten.h>
-#include <emscripten/bind.h>
 #include <string>
 
 namespace {
@@ -140,22 +139,54 @@ std::string grab(const std::string& path)
     return png.toBase64().toStdString();
 }
 
+// Plain exports, not embind's: while a modal box's loop is suspended, an
+// embind call returns a promise that settles only once the box has closed.
+// The path comes in, and each answer goes out, through buffers of the
+// program's own.
+char pathIn[4096];
+std::string answer;
+
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(quorvane_probe)
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* quorvane_probe_path()
 {
-    emscripten::function("quorvaneInspect", &inspect);
-    emscripten::function("quorvaneWindows", &windows);
-    emscripten::function("quorvaneGrab", &grab);
+    return pathIn;
 }
+
+EMSCRIPTEN_KEEPALIVE const char* quorvane_probe_inspect()
+{
+    answer = inspect(pathIn);
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvane_probe_windows()
+{
+    answer = windows();
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvane_probe_grab()
+{
+    answer = grab(pathIn);
+    return answer.c_str();
+}
+
+}  // extern "C"
 
 // The page keeps the program's instance to itself; the test reaches the
 // probe through one global.
 EM_JS(void, publishProbe, (), {
+    function ask(name, path) {
+        if (path !== undefined)
+            stringToUTF8(String(path), Module['_quorvane_probe_path'](), 4096);
+        return UTF8ToString(Module['_quorvane_probe_' + name]());
+    }
     globalThis.quorvaneProbe = {
-        inspect: function(path) { return JSON.parse(Module.quorvaneInspect(path)); },
-        windows: function() { return JSON.parse(Module.quorvaneWindows()); },
-        grab: function(path) { return Module.quorvaneGrab(path); }
+        inspect: function(path) { return JSON.parse(ask('inspect', path)); },
+        windows: function() { return JSON.parse(ask('windows')); },
+        grab: function(path) { return ask('grab', path); }
     };
 });
 

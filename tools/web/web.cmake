@@ -27,8 +27,9 @@ set(QUORVANE_WEB_STATIC_FILES quorvane-page.js page.css)
 
 # quorvane_web_site(NAME PROGRAM DIR): target NAME writes the static site of
 # PROGRAM (a quorvane_web_program) into DIR: the page, its loader, styles,
-# manifest, icons, the service worker and the program as quorvane.js and
-# quorvane.wasm, whatever the target is called.
+# manifest, icons, the service worker, the program as quorvane.js and
+# quorvane.wasm whatever the target is called, and the credits and licences
+# under doc/.
 function(quorvane_web_site name program dir)
   set(_page ${QUORVANE_WEB_PAGE_DIR})
   set(_files index.html quorvane.js quorvane.wasm ${QUORVANE_WEB_STATIC_FILES}
@@ -51,6 +52,23 @@ function(quorvane_web_site name program dir)
   foreach(_f IN LISTS QUORVANE_WEB_STATIC_FILES)
     list(APPEND _static ${_page}/${_f})
   endforeach()
+  # The credits and licences travel with the program, under doc/; the game
+  # never loads them.
+  execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
+                  OUTPUT_VARIABLE QUORVANE_QT_SOURCE_VERSION ERROR_QUIET)
+  if(NOT QUORVANE_QT_SOURCE_VERSION MATCHES "^${Qt6_VERSION}\\+")
+    set(QUORVANE_QT_SOURCE_VERSION "${Qt6_VERSION}+dfsg")
+  endif()
+  configure_file(${_page}/qt-readme.txt.in ${_gen}/qt-readme.txt @ONLY)
+  set(_licences /usr/share/common-licenses)
+  set(_qt_copyright /usr/share/doc/libqt6core6/copyright)
+  set(_emscripten_copyright /usr/share/doc/emscripten/copyright)
+  foreach(_file ${_licences}/LGPL-3 ${_licences}/GPL-3 ${_qt_copyright} ${_emscripten_copyright})
+    if(NOT EXISTS ${_file})
+      message(FATAL_ERROR "${_file} is missing; it is carried with the site")
+    endif()
+  endforeach()
+  set(_fonts ${PROJECT_SOURCE_DIR}/assets/fonts)
   set(_icons ${PROJECT_SOURCE_DIR}/assets/icons)
   set(_program_dir $<TARGET_FILE_DIR:${program}>)
   set(_program_base $<TARGET_FILE_BASE_NAME:${program}>)
@@ -62,9 +80,20 @@ function(quorvane_web_site name program dir)
     COMMAND ${CMAKE_COMMAND} -E copy ${_icons}/quorvane-32.png ${dir}/icon-32.png
     COMMAND ${CMAKE_COMMAND} -E copy ${_icons}/quorvane-192.png ${dir}/icon-192.png
     COMMAND ${CMAKE_COMMAND} -E copy ${_icons}/quorvane-512.png ${dir}/icon-512.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/doc/fonts ${dir}/doc/qt ${dir}/doc/emscripten
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/CREDITS.md ${dir}/doc/
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/packaging/copyright ${dir}/doc/copyright.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${_fonts}/LICENSE-LiberationSans.txt ${_fonts}/LICENSE-DejaVuSans.txt
+            ${dir}/doc/fonts/
+    COMMAND ${CMAKE_COMMAND} -E copy ${_gen}/qt-readme.txt ${dir}/doc/qt/README.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${_licences}/LGPL-3 ${dir}/doc/qt/LGPL-3.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${_licences}/GPL-3 ${dir}/doc/qt/GPL-3.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${_qt_copyright} ${dir}/doc/qt/copyright.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${_emscripten_copyright} ${dir}/doc/emscripten/copyright.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${_program_dir}/${_program_base}.js ${dir}/quorvane.js
     COMMAND ${CMAKE_COMMAND} -E copy ${_program_dir}/${_program_base}.wasm ${dir}/quorvane.wasm
     DEPENDS ${program} ${_gen}/index.html ${_gen}/sw.js ${_gen}/manifest.webmanifest ${_static}
+            ${_gen}/qt-readme.txt ${PROJECT_BINARY_DIR}/packaging/copyright
             ${_icons}/quorvane-32.png ${_icons}/quorvane-192.png ${_icons}/quorvane-512.png
     COMMENT "Writing the site of ${program} to ${dir}"
     VERBATIM)

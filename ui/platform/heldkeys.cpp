@@ -2,11 +2,13 @@
 
 #include <QKeyEvent>
 
+#include "ui/platform/platform.h"
+
 namespace quorvane {
 
 bool HeldKeyGuard::isRepeat(const QKeyEvent* key) const
 {
-    return key->isAutoRepeat() ||
+    return key->isAutoRepeat() || platform::keyPressRepeats() ||
            (key->timestamp() != 0 && key->key() == releasedKey_ && key->timestamp() == releasedAt_);
 }
 

@@ -14,5 +14,8 @@ void afterApplication();
 QFont::HintingPreference faceHinting();
 // Whether the style animates widgets (the main window's layout among them).
 bool widgetAnimations();
+// Whether the key press being delivered now repeats a held key, where the
+// toolkit does not mark such presses itself.
+bool keyPressRepeats();
 
 }  // namespace quorvane::platform

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <memory>
 
 // In a browser the page's canvas is the desktop. The toolkit would fill it
@@ -19,6 +20,18 @@ namespace {
 
 // Qt makes every top-level window that is not a dialog full-screen when it
 // is shown; a window of fixed size keeps its size instead.
+// The browser marks a held key's repeated presses; the toolkit drops the
+// mark. The page's window hears each key before the canvas, where the
+// toolkit handles it at once, so the mark of the press being handled is the
+// last one heard.
+bool lastKeyDownRepeats = false;
+
+EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*)
+{
+    lastKeyDownRepeats = eventType == EMSCRIPTEN_EVENT_KEYDOWN && event->repeat;
+    return EM_FALSE;  // heard, not handled: the toolkit and the browser go on
+}
+
 class KeepDesignedSize final : public QObject {
 public:
     using QObject::QObject;
@@ -41,6 +54,9 @@ protected:
 void beforeApplication()
 {
     QApplication::setDesktopSettingsAware(false);
+    // Before the toolkit's own listeners, in the capturing phase.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
 }
 
 void afterApplication()
@@ -73,6 +89,11 @@ bool widgetAnimations()
     // for good, and a message box's loop would then never let the page
     // draw or take input. The game has nothing to animate.
     return false;
+}
+
+bool keyPressRepeats()
+{
+    return lastKeyDownRepeats;
 }
 
 }  // namespace quorvane::platform

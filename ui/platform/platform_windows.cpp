@@ -42,4 +42,10 @@ bool widgetAnimations()
     return true;
 }
 
+bool keyPressRepeats()
+{
+    // The toolkit marks repeats here (heldkeys.cpp reads them).
+    return false;
+}
+
 }  // namespace quorvane::platform
