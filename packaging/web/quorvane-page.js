@@ -219,8 +219,15 @@
     const config = {
       qtContainerElements: [canvas],
       qtFontDpi: 96,
-      // Already downloaded, so Emscripten fetches nothing.
-      wasmBinary: wasm,
+      // Compiled from the bytes already downloaded, which are then let go
+      // of: given as wasmBinary, Emscripten would hold them for the run.
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(wasm, imports).then((result) => {
+          wasm = null;
+          receive(result.instance, result.module);
+        }, (e) => showLoadFailed(e));
+        return {};
+      },
       // Any further file is looked for beside the page.
       locateFile: (path) => path,
       print: (text) => console.log(text),
