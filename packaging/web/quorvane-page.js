@@ -144,6 +144,17 @@
     });
   }
 
+  // The manifest, for installing the page as an app, only where it can be
+  // read: from a file: address the browser refuses it and logs an error.
+  function linkManifest() {
+    if (location.protocol !== 'http:' && location.protocol !== 'https:')
+      return;
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
+  }
+
   // Offline play. Not where service workers cannot run (plain http on
   // another host, file:), and a refusal only costs that.
   function registerServiceWorker() {
@@ -185,6 +196,7 @@
   }
 
   async function start() {
+    linkManifest();
     const missing = whatIsMissing();
     if (missing) {
       finish(missing);
